@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Brings a Debian 12 machine up to what the build and the tests need: system packages
+# (installed only when missing, so a prepared machine pays nothing) and the npm tree
+# from the committed lock file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  # toolchain and host/server libraries
+  build-essential cmake pkg-config
+  libgtk-3-dev libwebkit2gtk-4.1-dev
+  libboost-dev nlohmann-json3-dev libsqlite3-dev libssl-dev libsodium-dev zlib1g-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # UI build and browser tests
+  nodejs npm chromium
+  # desktop end-to-end tests
+  xvfb xauth webkit2gtk-driver dbus-daemon at-spi2-core
+  # fonts so text renders the same in every headless run
+  fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+# npm ships with the machine's Node.js on some images; only install Debian's when absent.
+if command -v npm >/dev/null; then missing=("${missing[@]/npm}"); fi
+if command -v node >/dev/null; then missing=("${missing[@]/nodejs}"); fi
+read -r -a missing <<<"${missing[*]}"
+
+if ((${#missing[@]})); then
+  echo "setup: instalando pacotes do sistema: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# npm ci only when the lock changed since the last install.
+stamp=node_modules/.package-lock.json
+if [ ! -f "$stamp" ] || [ package-lock.json -nt "$stamp" ]; then
+  npm ci --no-audit --no-fund
+fi

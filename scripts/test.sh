@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs every test suite, even after one fails, and ends with one summary line.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+passed=0
+failed=0
+failures=()
+suite() {
+  local name=$1; shift
+  echo "=== $name"
+  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); failures+=("$name"); fi
+}
+
+suite "typecheck" npm run --silent typecheck
+suite "unit (vitest)" npm run --silent test
+suite "native (ctest)" ctest --test-dir "$build" --output-on-failure -j2
+suite "browser e2e" npm run --silent e2e:browser
+suite "desktop e2e" scripts/with-display.sh npm run --silent e2e:desktop
+
+((failed)) && echo "falharam: ${failures[*]}"
+echo "suites: $passed passed, $failed failed"
+((failed == 0))

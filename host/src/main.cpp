@@ -1,0 +1,73 @@
+// HinovaPro desktop host: starts the shell, registers the bridge's commands and services, opens
+// the splash and the main window, and runs until the last window closes.
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/app_commands.hpp"
+#include "app/bridge_router.hpp"
+#include "app/identity.hpp"
+#include "app/startup.hpp"
+#include "app/window_service.hpp"
+#include "core/instance_lock.hpp"
+#include "core/log.hpp"
+#include "core/worker_pool.hpp"
+#include "shell/shell.hpp"
+
+namespace {
+
+using namespace hinova::host;
+
+struct Arguments {
+  bool automation = false;
+  std::optional<std::string> event_log;
+};
+
+Arguments parse_arguments(int argc, char** argv) {
+  Arguments arguments;
+  if (const char* log = std::getenv("HINOVA_EVENT_LOG"); log && *log) arguments.event_log = log;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--automation") {
+      arguments.automation = true;
+    } else if (argument.starts_with("--event-log=")) {
+      arguments.event_log = std::string(argument.substr(std::string_view("--event-log=").size()));
+    } else {
+      log_error("Argumento ignorado:", argument);
+    }
+  }
+  return arguments;
+}
+
+int fatal(std::string_view detail) {
+  log_error("Erro fatal: não foi possível iniciar o HinovaPro:", detail);
+  return EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Arguments arguments = parse_arguments(argc, argv);
+  const shell::AppFolders folders = shell::resolve_app_folders(identity::kIdentifier);
+
+  auto lock = InstanceLock::acquire(folders.data);
+  if (!lock.ok()) return fatal(lock.error().message);
+
+  auto created = shell::create_shell({.folders = folders, .automation = arguments.automation, .event_log = arguments.event_log});
+  if (!created.ok()) return fatal(created.error().message);
+  shell::Shell& shell = *created.value();
+
+  BridgeRouter router;
+  WorkerPool workers(2);
+  register_app_commands(router, shell, workers);
+  register_window_service(router, shell);
+  shell.set_bridge_handler([&router](const std::string& label, const std::string& message, shell::BridgeReply reply) {
+    router.handle(label, message, reply);
+  });
+
+  if (auto opened = open_startup_windows(shell); !opened.ok()) return fatal(opened.error().message);
+  shell.run();
+  return EXIT_SUCCESS;
+}

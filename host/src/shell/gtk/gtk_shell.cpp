@@ -1,0 +1,150 @@
+// The GTK 3 + WebKitGTK backend of the shell.
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/identity.hpp"
+#include "shell/gtk/app_scheme.hpp"
+#include "shell/gtk/event_log.hpp"
+#include "shell/gtk/gtk_window.hpp"
+#include "shell/shell.hpp"
+
+namespace hinova::host::shell {
+
+namespace gtk {
+
+namespace {
+
+// Every window shares one web context on one website data manager with fixed folders, so local
+// storage persists across restarts and is shared (with its storage events and broadcast
+// channels) by all windows of the program.
+WebKitWebContext* make_context(const AppFolders& folders) {
+  const std::string data = (folders.data / "webview").string();
+  const std::string cache = (folders.cache / "webview").string();
+  WebKitWebsiteDataManager* manager = webkit_website_data_manager_new("base-data-directory", data.c_str(),
+                                                                      "base-cache-directory", cache.c_str(), nullptr);
+  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
+  g_object_unref(manager);
+  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+
+  // A secure origin gets the APIs the UI relies on (crypto.randomUUID among them); the scheme must
+  // not be registered as local, which would stop module scripts from loading.
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, kAppScheme);
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kAppScheme);
+  register_app_scheme(context);
+  return context;
+}
+
+}  // namespace
+
+class GtkShell final : public Shell {
+ public:
+  explicit GtkShell(const ShellConfig& config)
+      : automation_(config.automation), log_(config.event_log), context_(make_context(config.folders)) {
+    if (automation_) enable_automation();
+  }
+
+  ~GtkShell() override {
+    windows_.clear();
+    g_object_unref(context_);
+  }
+
+  void dispatch(std::function<void()> task) override {
+    g_idle_add_full(G_PRIORITY_DEFAULT, +[](gpointer data) -> gboolean {
+          std::unique_ptr<std::function<void()>> task(static_cast<std::function<void()>*>(data));
+          (*task)();
+          return G_SOURCE_REMOVE;
+        }, new std::function<void()>(std::move(task)), nullptr);
+  }
+
+  void set_bridge_handler(BridgeHandler handler) override { bridge_ = std::move(handler); }
+
+  Result<Window*> create_window(const WindowOptions& options) override {
+    if (options.label.empty()) return Error::make("invalid", "Janela sem rótulo.");
+    if (windows_.contains(options.label)) {
+      return Error::make("exists", "Já existe uma janela com o rótulo \"" + options.label + "\".");
+    }
+    auto window = std::make_unique<gtk::GtkHostWindow>(options, context_, automation_, log_, bridge_,
+                                                       [this](gtk::GtkHostWindow& gone) { forget(gone.label()); });
+    Window* handle = window.get();
+    windows_.emplace(options.label, std::move(window));
+    return handle;
+  }
+
+  Window* window(std::string_view label) override {
+    const auto found = windows_.find(std::string(label));
+    return found == windows_.end() ? nullptr : found->second.get();
+  }
+
+  Result<void> open_external(const std::string& url) override {
+    GError* error = nullptr;
+    // GIO hands the address to the desktop's handler directly; no command interpreter is involved.
+    if (!g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) {
+      Error failure = Error::make("launch", error ? error->message : "falha ao abrir o endereço");
+      if (error) g_error_free(error);
+      return failure;
+    }
+    return success();
+  }
+
+  void run() override {
+    if (windows_.empty()) return;
+    gtk_main();
+  }
+
+ private:
+  void forget(const std::string& label) {
+    const auto found = windows_.find(label);
+    if (found == windows_.end()) return;
+    // The window object is inside its own destroy signal: take it out of the table now (so the
+    // label is free and lookups miss it), delete it once the signal has returned.
+    std::shared_ptr<gtk::GtkHostWindow> doomed(std::move(found->second));
+    windows_.erase(found);
+    dispatch([doomed] {});
+    if (windows_.empty()) gtk_main_quit();
+  }
+
+  void enable_automation() {
+    webkit_web_context_set_automation_allowed(context_, TRUE);
+    g_signal_connect(context_, "automation-started",
+                     G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
+                       WebKitApplicationInfo* info = webkit_application_info_new();
+                       webkit_application_info_set_name(info, std::string(identity::kProductName).c_str());
+                       webkit_application_info_set_version(info, 0, 4, 8);
+                       webkit_automation_session_set_application_info(session, info);
+                       webkit_application_info_unref(info);
+                       g_signal_connect(session, "create-web-view",
+                                        G_CALLBACK(+[](WebKitAutomationSession*, gpointer self) -> WebKitWebView* {
+                                          // A WebDriver session drives the program's own windows;
+                                          // it starts on the main window.
+                                          auto* shell = static_cast<GtkShell*>(self);
+                                          auto* main = dynamic_cast<gtk::GtkHostWindow*>(shell->window("main"));
+                                          return main ? main->web_view() : nullptr;
+                                        }),
+                                        self);
+                     }),
+                     this);
+  }
+
+  bool automation_;
+  gtk::EventLog log_;
+  WebKitWebContext* context_;
+  BridgeHandler bridge_;
+  std::map<std::string, std::unique_ptr<gtk::GtkHostWindow>, std::less<>> windows_;
+};
+
+}  // namespace gtk
+
+Result<std::unique_ptr<Shell>> create_shell(const ShellConfig& config) {
+  if (!gtk_init_check(nullptr, nullptr)) {
+    return Error::make("no_display", "não foi possível abrir a tela (nenhum servidor gráfico disponível)");
+  }
+  return std::unique_ptr<Shell>(std::make_unique<gtk::GtkShell>(config));
+}
+
+}  // namespace hinova::host::shell

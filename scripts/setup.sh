@@ -17,6 +17,8 @@ packages=(
   xvfb xauth webkit2gtk-driver dbus-daemon at-spi2-core
   # fonts so text renders the same in every headless run
   fonts-dejavu-core
+  # the hosted-backend migration is checked against a real PostgreSQL
+  postgresql
 )
 
 missing=()

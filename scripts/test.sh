@@ -18,6 +18,7 @@ suite "unit (vitest)" npm run --silent test
 suite "native (ctest)" ctest --test-dir "$build" --output-on-failure -j2
 suite "browser e2e" npm run --silent e2e:browser
 suite "backend contract" npm run --silent e2e:contract
+suite "supabase migration" supabase/tests/run.sh
 suite "desktop e2e" scripts/with-display.sh npm run --silent e2e:desktop
 
 ((failed)) && echo "falharam: ${failures[*]}"

@@ -82,6 +82,10 @@ GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* con
   }
 
   g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+  // window.close() in the page, or a WebDriver client closing the window.
+  g_signal_connect(view_, "close", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
+                     gtk_widget_destroy(static_cast<GtkHostWindow*>(self)->window_);
+                   }), this);
   g_signal_connect(view_, "load-failed",
                    G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent, char* uri, GError* error, gpointer) -> gboolean {
                      log_error("Falha ao carregar página " + std::string(uri ? uri : "") + ":",

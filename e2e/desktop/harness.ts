@@ -1,0 +1,138 @@
+// Starts the real desktop program under WebKitWebDriver with its own throw-away folders, so a test
+// drives the real windows and bridge without touching anyone's home. Needs a display (run the
+// suite through scripts/with-display.sh) and a built host (make build).
+
+import { spawn, execFileSync, type ChildProcess } from 'node:child_process';
+import { mkdtempSync, readFileSync, existsSync, rmSync, mkdirSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { Builder, type WebDriver } from 'selenium-webdriver';
+
+export const hostBinary = process.env.HINOVA_HOST_BIN ?? resolve(import.meta.dirname, '../../build/host/hinovapro');
+
+export interface WindowEvent {
+  t: number;
+  window: string;
+  event: 'shown' | 'focused' | 'closed';
+}
+
+export interface DesktopApp {
+  driver: WebDriver;
+  /** The throw-away home of this run (config, data, cache and Documents live below it). */
+  home: string;
+  documents: string;
+  /** Window lifecycle events written by the host so far. */
+  events(): WindowEvent[];
+  /** Waits until `predicate` holds over the events, or fails after `timeoutMs`. */
+  waitForEvent(predicate: (e: WindowEvent) => boolean, timeoutMs?: number): Promise<WindowEvent>;
+  /** Whether the host process is still running. */
+  running(): boolean;
+  /** Ends the WebDriver session and the host; with keepHome the folders survive for a restart. */
+  stop(options?: { keepHome?: boolean }): Promise<void>;
+}
+
+async function freePort(): Promise<number> {
+  return new Promise((resolvePort, reject) => {
+    const server = createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const address = server.address();
+      server.close(() => (typeof address === 'object' && address ? resolvePort(address.port) : reject(new Error('sem porta'))));
+    });
+  });
+}
+
+async function waitFor<T>(probe: () => T | undefined | Promise<T | undefined>, timeoutMs: number, what: string): Promise<T> {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await probe();
+    if (value !== undefined) return value;
+    if (Date.now() > deadline) throw new Error(`tempo esgotado esperando ${what}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+function hostRunning(eventLog: string): boolean {
+  try {
+    execFileSync('pgrep', ['-f', `--event-log=${eventLog}`], { stdio: 'ignore' });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+/** Starts the program. Pass `home` from an earlier run (stopped with keepHome) to restart it. */
+export async function startDesktopApp(options: { home?: string } = {}): Promise<DesktopApp> {
+  if (!existsSync(hostBinary)) throw new Error(`host não compilado: ${hostBinary} (rode make build)`);
+  const home = options.home ?? mkdtempSync(join(tmpdir(), 'hinova-e2e-'));
+  const documents = join(home, 'Documents');
+  mkdirSync(documents, { recursive: true });
+  const eventLog = join(home, `events-${Date.now()}.jsonl`);
+  const port = await freePort();
+
+  const env = {
+    ...process.env,
+    HOME: home,
+    XDG_CONFIG_HOME: join(home, 'config'),
+    XDG_DATA_HOME: join(home, 'data'),
+    XDG_CACHE_HOME: join(home, 'cache'),
+    HINOVA_DOCUMENTS_DIR: documents,
+  };
+  const webdriver: ChildProcess = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+  let output = '';
+  webdriver.stdout?.on('data', (chunk) => (output += chunk));
+  webdriver.stderr?.on('data', (chunk) => (output += chunk));
+
+  await waitFor(
+    async () => {
+      try {
+        const answer = await fetch(`http://127.0.0.1:${port}/status`);
+        return answer.ok ? true : undefined;
+      } catch {
+        return undefined;
+      }
+    },
+    10_000,
+    'o WebKitWebDriver',
+  );
+
+  let driver: WebDriver;
+  try {
+    driver = await new Builder()
+      .usingServer(`http://127.0.0.1:${port}`)
+      .withCapabilities({
+        browserName: 'HinovaPro',
+        'webkitgtk:browserOptions': { binary: hostBinary, args: ['--automation', `--event-log=${eventLog}`] },
+      })
+      .build();
+  } catch (error) {
+    webdriver.kill();
+    throw new Error(`não foi possível abrir sessão WebDriver: ${String(error)}\n${output}`);
+  }
+
+  const events = (): WindowEvent[] =>
+    existsSync(eventLog)
+      ? readFileSync(eventLog, 'utf8')
+          .split('\n')
+          .filter(Boolean)
+          .map((line) => JSON.parse(line) as WindowEvent)
+      : [];
+
+  return {
+    driver,
+    home,
+    documents,
+    events,
+    waitForEvent: (predicate, timeoutMs = 15_000) => waitFor(() => events().find(predicate), timeoutMs, 'evento de janela'),
+    running: () => hostRunning(eventLog),
+    async stop({ keepHome = false } = {}) {
+      await driver.quit().catch(() => undefined);
+      webdriver.kill();
+      // The host normally ends with the session; make sure no window outlives the test.
+      await waitFor(() => (hostRunning(eventLog) ? undefined : true), 5_000, 'o fim do host').catch(() => {
+        execFileSync('pkill', ['-f', `--event-log=${eventLog}`]);
+      });
+      if (!keepHome) rmSync(home, { recursive: true, force: true });
+    },
+  };
+}

@@ -2,6 +2,7 @@
 // emptied on load and not written to the cloud, and a reader fills them again from the library
 // or the service. Lyrics the operator edited are kept for ever. Pure; `now` is an input.
 import { LYRICS_CACHE_MS, type CompactCloudItem, type ScheduleItem } from './records';
+import { isRecord } from '../lib/isRecord';
 
 interface CachedLyrics {
   apiProvider?: string | null;
@@ -10,10 +11,6 @@ interface CachedLyrics {
   isEdited?: boolean;
   slides?: unknown[];
   rawVerses?: unknown[];
-}
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
 
 function fetchedTime(record: CachedLyrics): number | null {

@@ -3,10 +3,7 @@
 import { normaliseTheme } from '../render/theme';
 import { expireCachedLyrics } from './cachedLyrics';
 import type { Schedule, ScheduleItem } from './records';
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
+import { isRecord } from '../lib/isRecord';
 
 function isNonBlankText(value: unknown): value is string {
   return typeof value === 'string' && value.trim() !== '';

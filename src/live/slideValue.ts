@@ -2,6 +2,7 @@
 // turns any of them into the text shown for it. Everything that speaks of "slide text" (display
 // division, tokens, previews, the phone remote) goes through `slideText`, so a design slide or a
 // stringified object never leaks onto a screen. Pure functions; nothing here throws.
+import { isRecord } from '../lib/isRecord';
 
 /** Shown when an object was once written into a text field; it never counts as text. */
 export const OBJECT_TEXT = '[object Object]';
@@ -39,10 +40,6 @@ export interface DesignSlide {
 export type SlideValue = string | MediaSlide | DesignSlide;
 
 const MEDIA_KINDS: readonly string[] = ['image', 'video', 'audio'];
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
 
 export function isDesignSlide(value: unknown): value is DesignSlide {
   return isRecord(value) && value.type === 'design';

@@ -2,6 +2,7 @@
 // cloud, schedule files and other devices, so every read goes through normaliseTheme, which
 // completes missing or malformed fields from the defaults and keeps unknown fields untouched.
 // Pure functions; callers pass the current time.
+import { isRecord } from '../lib/isRecord';
 
 export type FontWeightName = 'Light' | 'Regular' | 'Medium' | 'SemiBold' | 'Bold' | 'Black';
 export type TextAlign = 'left' | 'center' | 'right';
@@ -65,10 +66,6 @@ export function defaultTheme(): Theme {
 /** "meshGradient" and "godRays" as stored by older versions are "mesh-gradient" and "god-rays". */
 export function normaliseShaderId(id: string): string {
   return id.replace(/([a-z0-9])([A-Z])/g, '$1-$2').toLowerCase();
-}
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
 
 const isText = (value: unknown): value is string => typeof value === 'string';

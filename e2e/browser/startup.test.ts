@@ -1,0 +1,49 @@
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { startBrowserRig, type BrowserRig } from './harness';
+
+// The control window in a plain browser: the start-up overlay must leave on its own (there is
+// no shell to answer), and every font the slides can name must come from the bundle itself.
+describe('control window start-up in a browser', () => {
+  let rig: BrowserRig;
+  beforeAll(async () => {
+    rig = await startBrowserRig();
+  });
+  afterAll(async () => {
+    await rig?.close();
+  });
+
+  it('hands over after the minimum time and draws the workspace', async () => {
+    const page = await rig.browser.newPage({ viewport: { width: 1280, height: 800 } });
+    await page.goto(`${rig.origin}/`);
+    await page.getByTestId('startup-overlay').waitFor();
+    const mountedAt = await page.evaluate(() => window.__hinovaMountedAt ?? 0);
+    await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 10_000 });
+    const goneAt = await page.evaluate(() => Date.now());
+    expect(goneAt - mountedAt).toBeGreaterThanOrEqual(3_000 + 650);
+    expect(await page.getByTestId('control-workspace').isVisible()).toBe(true);
+    await page.close();
+  });
+
+  it('loads all nine families and the icon font from its own origin only', async () => {
+    const page = await rig.browser.newPage();
+    const foreign: string[] = [];
+    page.on('request', (request) => {
+      if (!request.url().startsWith(rig.origin)) foreign.push(request.url());
+    });
+    await page.goto(`${rig.origin}/`);
+    const faces = [
+      '300 20px Poppins', '900 20px Poppins', '400 20px Inter', '900 20px Inter', '300 20px Montserrat',
+      '700 20px Roboto', '800 20px "Open Sans"', '900 20px Lato', '600 20px SUSE', '900 20px Geist',
+      '700 20px "Geist Mono"', '24px "Material Symbols Rounded"',
+    ];
+    const loaded = await page.evaluate(async (list) => {
+      const result: Record<string, number> = {};
+      // "ç" and "ã" sit in the latin subset; "ő" makes the latin-ext file load too.
+      for (const face of list) result[face] = (await document.fonts.load(face, 'Projeção ő')).length;
+      return result;
+    }, faces);
+    for (const face of faces) expect(loaded[face], face).toBeGreaterThan(0);
+    expect(foreign).toEqual([]);
+    await page.close();
+  });
+});

@@ -8,6 +8,7 @@
 
 #include "app/app_commands.hpp"
 #include "app/bridge_router.hpp"
+#include "app/host_services.hpp"
 #include "app/identity.hpp"
 #include "app/startup.hpp"
 #include "app/window_service.hpp"
@@ -63,11 +64,13 @@ int main(int argc, char** argv) {
   WorkerPool workers(2);
   register_app_commands(router, shell, workers);
   register_window_service(router, shell);
+  HostServices services(router, shell, folders);
   shell.set_bridge_handler([&router](const std::string& label, const std::string& message, shell::BridgeReply reply) {
     router.handle(label, message, reply);
   });
 
   if (auto opened = open_startup_windows(shell); !opened.ok()) return fatal(opened.error().message);
   shell.run();
+  services.shutdown();
   return EXIT_SUCCESS;
 }

@@ -8,11 +8,14 @@
 // dispatch() may be called from other threads; everything else, and every Window method, must be
 // called on the UI thread (post work there with dispatch()).
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "hinova/result.hpp"
 #include "shell/app_folders.hpp"
@@ -21,6 +24,24 @@ namespace hinova::host::shell {
 
 struct Rgba {
   double red = 0, green = 0, blue = 0, alpha = 1;  // each 0..1
+};
+
+struct Point {
+  int x = 0, y = 0;
+};
+
+struct Size {
+  int width = 0, height = 0;
+};
+
+// Geometry kept between runs, applied when a window is created. Physical pixels; the position
+// is the window's outer corner, the size its inside.
+struct WindowPlacement {
+  std::optional<Point> position;
+  std::optional<Size> size;
+  bool maximized = false;
+  bool fullscreen = false;
+  bool decorated = true;
 };
 
 // How a window is created. Sizes and positions are logical pixels of the window's inside.
@@ -44,6 +65,34 @@ struct WindowOptions {
   bool shadow = true;
   std::optional<Rgba> background;  // nothing: the shell's default (white)
   bool devtools = false;
+  bool maximized = false;
+  // Saved geometry; overrides size, position, decorations and full screen above.
+  std::optional<WindowPlacement> placement;
+};
+
+// One display output. Physical pixels, in the desktop's coordinate space.
+struct Monitor {
+  std::string name;
+  Point position;
+  Size size;
+  double scale_factor = 1;
+};
+
+// A snapshot of a window. Positions and sizes in physical pixels.
+struct WindowStatus {
+  Point inner_position;
+  Point outer_position;
+  Size inner_size;
+  Size outer_size;
+  double scale_factor = 1;
+  bool maximized = false;
+  bool minimized = false;
+  bool fullscreen = false;
+  bool visible = false;
+  bool focused = false;
+  bool decorated = true;
+  bool resizable = true;
+  std::string title;
 };
 
 // One native window with its web view. Owned by the Shell; a pointer stays valid until the
@@ -58,7 +107,60 @@ class Window {
   virtual Result<void> close() = 0;
   // Back/forward navigation by touch and touch-pad swipes.
   virtual Result<void> set_swipe_navigation(bool enabled) = 0;
+
+  virtual WindowStatus status() const = 0;
+  virtual Result<void> minimize() = 0;
+  virtual Result<void> maximize() = 0;
+  virtual Result<void> unmaximize() = 0;
+  virtual Result<void> set_fullscreen(bool fullscreen) = 0;
+  virtual Result<void> set_position(Point physical) = 0;
+  virtual Result<void> set_size(Size physical) = 0;
+  // Starts a window move that follows the pointer (the pointer button must be down).
+  virtual Result<void> start_dragging() = 0;
+  // Opens or closes the web inspector; fails where developer tools are disabled.
+  virtual Result<void> toggle_devtools() = 0;
+  // Destroys the window at once, without a close request. The object is gone afterwards.
+  virtual Result<void> destroy() = 0;
+  // Hands `event` with its JSON payload to the page's listeners (window.__HINOVA__.listen).
+  virtual void deliver_event(std::string_view event, std::string_view payload_json) = 0;
 };
+
+// Told about every window's life. Each member may be empty. UI thread.
+struct WindowObserver {
+  // Before the window exists; may adjust its options (the saved placement).
+  std::function<void(WindowOptions& options)> creating;
+  std::function<void(const std::string& label)> created;
+  // Moved, resized, or its state (maximised, full screen, shown, ...) changed.
+  std::function<void(const std::string& label, const WindowStatus& status)> changed;
+  // With the last status the window had.
+  std::function<void(const std::string& label, const WindowStatus& last)> destroyed;
+};
+
+struct FileFilter {
+  std::string name;
+  std::vector<std::string> extensions;  // without dots
+};
+
+struct FileDialogOptions {
+  std::string title;
+  bool save = false;       // a save box instead of an open box
+  bool multiple = false;   // open: several files
+  bool directory = false;  // open: folders instead of files
+  std::string default_path;  // save: a file name, or a path whose folder is opened
+  std::vector<FileFilter> filters;
+};
+
+struct MessageOptions {
+  std::string title;
+  std::string text;
+  enum class Kind { info, warning, error } kind = Kind::info;
+  bool question = false;  // yes and no buttons instead of OK
+};
+
+// Paths picked in a file box; empty when the operator cancelled.
+using FileDialogDone = std::function<void(std::vector<std::filesystem::path> picked)>;
+// True when the operator answered OK or yes.
+using MessageDone = std::function<void(bool confirmed)>;
 
 // Answers one bridge message. May be called from any thread, exactly once; `json` is the
 // result as JSON text, an Error becomes a rejected Promise with the error's message.
@@ -73,6 +175,10 @@ class Shell {
 
   // Any thread: runs `task` on the UI thread, after the current event.
   virtual void dispatch(std::function<void()> task) = 0;
+  // Any thread: runs `task` on the UI thread once `delay` has passed.
+  virtual void dispatch_after(std::chrono::milliseconds delay, std::function<void()> task) = 0;
+
+  virtual void add_window_observer(WindowObserver observer) = 0;
 
   // Must be set before the first window is created.
   virtual void set_bridge_handler(BridgeHandler handler) = 0;
@@ -80,6 +186,21 @@ class Shell {
   virtual Result<Window*> create_window(const WindowOptions& options) = 0;
   // The window with `label`, or nullptr when there is none (never created, or destroyed).
   virtual Window* window(std::string_view label) = 0;
+  // Labels of every open window, in label order.
+  virtual std::vector<std::string> window_labels() const = 0;
+
+  // Monitors in the display's index order.
+  virtual std::vector<Monitor> monitors() = 0;
+  // Index into monitors(), when the display names a primary one.
+  virtual std::optional<size_t> primary_monitor() = 0;
+  virtual Point cursor_position() = 0;
+  // "dark" or "light", from the desktop's theme preference.
+  virtual std::string theme() = 0;
+
+  // Native boxes, modal to the window `parent_label` when it exists. They return at once; the
+  // answer arrives later on the UI thread, exactly once (also when the window closes first).
+  virtual void file_dialog(const std::string& parent_label, const FileDialogOptions& options, FileDialogDone done) = 0;
+  virtual void message_dialog(const std::string& parent_label, const MessageOptions& options, MessageDone done) = 0;
 
   // Hands `url` to the system's default handler, as one argument, never through a command
   // interpreter. The caller decides which addresses are acceptable.

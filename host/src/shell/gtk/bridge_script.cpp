@@ -40,6 +40,33 @@ constexpr std::string_view kBridgeSource = R"JS((() => {
     },
   });
   Object.defineProperty(window, '__HINOVA__', { value: Object.freeze(bridge), enumerable: false });
+
+  // Drag regions: an element marked data-drag-region (data-tauri-drag-region is accepted too)
+  // moves the window when dragged with the main button and toggles maximise on double-click.
+  // Controls inside a region keep their clicks. The move starts only once the pointer has
+  // travelled a few pixels, so the window manager's move grab never swallows a double-click.
+  const DRAG_REGION = '[data-drag-region],[data-tauri-drag-region]';
+  const CONTROL = 'a,button,input,select,textarea,label,[contenteditable=""],[contenteditable="true"]';
+  const regionOf = (target) => {
+    if (!(target instanceof Element)) return null;
+    const region = target.closest(DRAG_REGION);
+    const control = target.closest(CONTROL);
+    return region && !(control && region.contains(control)) ? region : null;
+  };
+  let pressed = null;
+  window.addEventListener('mousedown', (event) => {
+    pressed = event.button === 0 && event.detail < 2 && regionOf(event.target) ? { x: event.screenX, y: event.screenY } : null;
+  }, true);
+  window.addEventListener('mousemove', (event) => {
+    if (!pressed || (event.buttons & 1) === 0) return void (pressed = null);
+    if (Math.abs(event.screenX - pressed.x) + Math.abs(event.screenY - pressed.y) < 4) return;
+    pressed = null;
+    bridge.call('window', 'startDragging').catch(() => {});
+  }, true);
+  window.addEventListener('mouseup', () => void (pressed = null), true);
+  window.addEventListener('dblclick', (event) => {
+    if (event.button === 0 && regionOf(event.target)) bridge.call('window', 'toggleMaximize').catch(() => {});
+  }, true);
 })();)JS";
 
 }  // namespace

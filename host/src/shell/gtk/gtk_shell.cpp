@@ -3,14 +3,17 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/identity.hpp"
 #include "shell/gtk/app_scheme.hpp"
 #include "shell/gtk/event_log.hpp"
 #include "shell/gtk/gtk_window.hpp"
+#include "shell/gtk/native_dialogs.hpp"
 #include "shell/shell.hpp"
 
 namespace hinova::host::shell {
@@ -62,23 +65,108 @@ class GtkShell final : public Shell {
         }, new std::function<void()>(std::move(task)), nullptr);
   }
 
+  void dispatch_after(std::chrono::milliseconds delay, std::function<void()> task) override {
+    g_timeout_add_full(G_PRIORITY_DEFAULT, static_cast<guint>(delay.count()), +[](gpointer data) -> gboolean {
+          (*static_cast<std::function<void()>*>(data))();
+          return G_SOURCE_REMOVE;
+        }, new std::function<void()>(std::move(task)),
+        +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+  }
+
+  void add_window_observer(WindowObserver observer) override { observers_.push_back(std::move(observer)); }
+
   void set_bridge_handler(BridgeHandler handler) override { bridge_ = std::move(handler); }
 
-  Result<Window*> create_window(const WindowOptions& options) override {
-    if (options.label.empty()) return Error::make("invalid", "Janela sem rótulo.");
-    if (windows_.contains(options.label)) {
-      return Error::make("exists", "Já existe uma janela com o rótulo \"" + options.label + "\".");
+  Result<Window*> create_window(const WindowOptions& requested) override {
+    if (requested.label.empty()) return Error::make("invalid", "Janela sem rótulo.");
+    if (windows_.contains(requested.label)) {
+      return Error::make("exists", "Já existe uma janela com o rótulo \"" + requested.label + "\".");
     }
-    auto window = std::make_unique<gtk::GtkHostWindow>(options, context_, automation_, log_, bridge_,
-                                                       [this](gtk::GtkHostWindow& gone) { forget(gone.label()); });
+    WindowOptions options = requested;
+    for (const auto& observer : observers_) {
+      if (observer.creating) observer.creating(options);
+    }
+    auto window = std::make_unique<gtk::GtkHostWindow>(
+        options, context_, automation_, log_, bridge_,
+        gtk::GtkHostWindow::Callbacks{
+            .changed = [this](gtk::GtkHostWindow& changed) { notify_changed(changed); },
+            .destroyed = [this](gtk::GtkHostWindow& gone) { forget(gone.label()); },
+        });
     Window* handle = window.get();
     windows_.emplace(options.label, std::move(window));
+    for (const auto& observer : observers_) {
+      if (observer.created) observer.created(options.label);
+    }
     return handle;
   }
 
   Window* window(std::string_view label) override {
     const auto found = windows_.find(std::string(label));
     return found == windows_.end() ? nullptr : found->second.get();
+  }
+
+  std::vector<std::string> window_labels() const override {
+    std::vector<std::string> labels;
+    for (const auto& [label, window] : windows_) labels.push_back(label);
+    return labels;
+  }
+
+  std::vector<Monitor> monitors() override {
+    std::vector<Monitor> list;
+    GdkDisplay* display = gdk_display_get_default();
+    const int count = gdk_display_get_n_monitors(display);
+    for (int i = 0; i < count; ++i) {
+      GdkMonitor* monitor = gdk_display_get_monitor(display, i);
+      GdkRectangle area;
+      gdk_monitor_get_geometry(monitor, &area);
+      const int factor = std::max(1, gdk_monitor_get_scale_factor(monitor));
+      const char* model = gdk_monitor_get_model(monitor);
+      list.push_back(Monitor{
+          .name = model && *model ? model : "Monitor " + std::to_string(i + 1),
+          .position = {area.x * factor, area.y * factor},
+          .size = {area.width * factor, area.height * factor},
+          .scale_factor = static_cast<double>(factor),
+      });
+    }
+    return list;
+  }
+
+  std::optional<size_t> primary_monitor() override {
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+    for (int i = 0; primary && i < gdk_display_get_n_monitors(display); ++i) {
+      if (gdk_display_get_monitor(display, i) == primary) return static_cast<size_t>(i);
+    }
+    return std::nullopt;
+  }
+
+  Point cursor_position() override {
+    GdkDisplay* display = gdk_display_get_default();
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+    int x = 0, y = 0;
+    if (pointer) gdk_device_get_position(pointer, nullptr, &x, &y);
+    GdkMonitor* monitor = gdk_display_get_monitor_at_point(display, x, y);
+    const int factor = monitor ? std::max(1, gdk_monitor_get_scale_factor(monitor)) : 1;
+    return {x * factor, y * factor};
+  }
+
+  std::string theme() override {
+    gboolean prefer_dark = FALSE;
+    char* name = nullptr;
+    g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &prefer_dark, "gtk-theme-name",
+                 &name, nullptr);
+    const bool dark = prefer_dark || (name && std::string_view(name).find("dark") != std::string_view::npos) ||
+                      (name && std::string_view(name).find("Dark") != std::string_view::npos);
+    g_free(name);
+    return dark ? "dark" : "light";
+  }
+
+  void file_dialog(const std::string& parent_label, const FileDialogOptions& options, FileDialogDone done) override {
+    gtk::show_file_dialog(parent_of(parent_label), options, std::move(done));
+  }
+
+  void message_dialog(const std::string& parent_label, const MessageOptions& options, MessageDone done) override {
+    gtk::show_message_dialog(parent_of(parent_label), options, std::move(done));
   }
 
   Result<void> open_external(const std::string& url) override {
@@ -98,6 +186,17 @@ class GtkShell final : public Shell {
   }
 
  private:
+  GtkWindow* parent_of(const std::string& label) {
+    const auto found = windows_.find(label);
+    return found == windows_.end() ? nullptr : found->second->gtk_window();
+  }
+
+  void notify_changed(gtk::GtkHostWindow& window) {
+    for (const auto& observer : observers_) {
+      if (observer.changed) observer.changed(window.label(), window.last_status());
+    }
+  }
+
   void forget(const std::string& label) {
     const auto found = windows_.find(label);
     if (found == windows_.end()) return;
@@ -105,6 +204,9 @@ class GtkShell final : public Shell {
     // label is free and lookups miss it), delete it once the signal has returned.
     std::shared_ptr<gtk::GtkHostWindow> doomed(std::move(found->second));
     windows_.erase(found);
+    for (const auto& observer : observers_) {
+      if (observer.destroyed) observer.destroyed(label, doomed->last_status());
+    }
     dispatch([doomed] {});
     if (windows_.empty()) gtk_main_quit();
   }
@@ -135,6 +237,7 @@ class GtkShell final : public Shell {
   gtk::EventLog log_;
   WebKitWebContext* context_;
   BridgeHandler bridge_;
+  std::vector<WindowObserver> observers_;
   std::map<std::string, std::unique_ptr<gtk::GtkHostWindow>, std::less<>> windows_;
 };
 

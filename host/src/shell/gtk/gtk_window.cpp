@@ -1,5 +1,6 @@
 #include "shell/gtk/gtk_window.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "shell/gtk/app_scheme.hpp"
 #include "shell/gtk/bridge_script.hpp"
 #include "shell/gtk/event_log.hpp"
+#include "shell/gtk/native_dialogs.hpp"
 
 namespace hinova::host::shell::gtk {
 
@@ -27,8 +29,8 @@ GdkRGBA to_gdk(const Rgba& color) { return GdkRGBA{color.red, color.green, color
 }  // namespace
 
 GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* context, bool automation, EventLog& log,
-                             const BridgeHandler& bridge, DestroyedFn on_destroyed)
-    : label_(options.label), log_(log), bridge_(bridge), on_destroyed_(std::move(on_destroyed)) {
+                             const BridgeHandler& bridge, Callbacks callbacks)
+    : label_(options.label), log_(log), bridge_(bridge), callbacks_(std::move(callbacks)), devtools_(options.devtools) {
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(window_);
   gtk_window_set_title(window, options.title.c_str());
@@ -39,8 +41,14 @@ GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* con
   gtk_window_set_skip_taskbar_hint(window, options.skip_taskbar);
   gtk_window_set_focus_on_map(window, options.focus);
   gtk_window_set_accept_focus(window, TRUE);
-  if (options.center) gtk_window_set_position(window, GTK_WIN_POS_CENTER);
-  if (options.x && options.y) gtk_window_move(window, *options.x, *options.y);
+  if (options.placement) {
+    apply_placement(*options.placement);
+  } else {
+    if (options.center) gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+    if (options.x && options.y) gtk_window_move(window, *options.x, *options.y);
+    if (options.fullscreen) set_fullscreen(true);
+  }
+  if (options.maximized) maximize();
 
   if (options.transparent) {
     // An RGBA visual lets the compositor blend the window with what is behind it.
@@ -84,8 +92,10 @@ GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* con
   g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
   // window.close() in the page, or a WebDriver client closing the window.
   g_signal_connect(view_, "close", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
-                     gtk_widget_destroy(static_cast<GtkHostWindow*>(self)->window_);
+                     (void)static_cast<GtkHostWindow*>(self)->destroy();
                    }), this);
+  // The page's alert and confirm become native boxes.
+  g_signal_connect(view_, "script-dialog", G_CALLBACK(on_script_dialog), this);
   g_signal_connect(view_, "load-failed",
                    G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent, char* uri, GError* error, gpointer) -> gboolean {
                      log_error("Falha ao carregar página " + std::string(uri ? uri : "") + ":",
@@ -105,6 +115,23 @@ GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* con
   g_signal_connect(window_, "map", G_CALLBACK(+[](GtkWidget*, gpointer self) {
                      auto* me = static_cast<GtkHostWindow*>(self);
                      me->log_.record(me->label_, "shown");
+                     me->note_change();
+                   }), this);
+  g_signal_connect(window_, "unmap", G_CALLBACK(+[](GtkWidget*, gpointer self) {
+                     static_cast<GtkHostWindow*>(self)->note_change();
+                   }), this);
+  g_signal_connect(window_, "configure-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
+                     static_cast<GtkHostWindow*>(self)->note_change();
+                     return FALSE;
+                   }), this);
+  g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state), this);
+  // The last geometry is taken before the window is hidden on its way out: a closing window
+  // is unmapped first, and the window manager drops its maximised state as it goes.
+  g_signal_connect(window_, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
+                     auto* me = static_cast<GtkHostWindow*>(self);
+                     me->last_status_ = me->status();
+                     me->closing_ = true;
+                     return FALSE;
                    }), this);
   g_signal_connect(window_, "focus-in-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
                      auto* me = static_cast<GtkHostWindow*>(self);
@@ -112,9 +139,9 @@ GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* con
                      return FALSE;
                    }), this);
 
-  if (options.fullscreen) gtk_window_fullscreen(window);
   webkit_web_view_load_uri(view_, page_address(options.url).c_str());
   if (options.visible) gtk_widget_show(window_);
+  last_status_ = status();
 }
 
 GtkHostWindow::~GtkHostWindow() {
@@ -140,6 +167,173 @@ Result<void> GtkHostWindow::set_swipe_navigation(bool enabled) {
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, enabled);
   return success();
+}
+
+int GtkHostWindow::scale() const { return std::max(1, gtk_widget_get_scale_factor(window_)); }
+
+void GtkHostWindow::apply_placement(const WindowPlacement& placement) {
+  GtkWindow* window = GTK_WINDOW(window_);
+  const int factor = scale();
+  gtk_window_set_decorated(window, placement.decorated);
+  if (placement.size) gtk_window_set_default_size(window, placement.size->width / factor, placement.size->height / factor);
+  if (placement.position) {
+    // A position saved on a monitor that is gone would put the window out of sight.
+    GdkDisplay* display = gtk_widget_get_display(window_);
+    const int x = placement.position->x / factor;
+    const int y = placement.position->y / factor;
+    if (gdk_display_get_monitor_at_point(display, x, y) && [&] {
+          GdkRectangle area;
+          gdk_monitor_get_geometry(gdk_display_get_monitor_at_point(display, x, y), &area);
+          return x >= area.x && y >= area.y && x < area.x + area.width && y < area.y + area.height;
+        }()) {
+      gtk_window_move(window, x, y);
+    }
+  }
+  if (placement.maximized) maximize();
+  if (placement.fullscreen) set_fullscreen(true);
+}
+
+WindowStatus GtkHostWindow::status() const {
+  WindowStatus status;
+  GtkWindow* window = GTK_WINDOW(window_);
+  const int factor = scale();
+  status.scale_factor = factor;
+  int x = 0, y = 0, width = 0, height = 0;
+  gtk_window_get_position(window, &x, &y);
+  gtk_window_get_size(window, &width, &height);
+  status.outer_position = {x * factor, y * factor};
+  status.inner_position = status.outer_position;
+  status.inner_size = {width * factor, height * factor};
+  status.outer_size = status.inner_size;
+  if (GdkWindow* gdk = gtk_widget_get_window(window_); gdk && gtk_widget_get_mapped(window_)) {
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(gdk, &frame);
+    status.outer_size = {frame.width * factor, frame.height * factor};
+    int origin_x = 0, origin_y = 0;
+    gdk_window_get_origin(gdk, &origin_x, &origin_y);
+    status.inner_position = {origin_x * factor, origin_y * factor};
+  }
+  status.maximized = (state_ & GDK_WINDOW_STATE_MAXIMIZED) || pending_maximized_;
+  status.fullscreen = (state_ & GDK_WINDOW_STATE_FULLSCREEN) || pending_fullscreen_;
+  status.minimized = state_ & GDK_WINDOW_STATE_ICONIFIED;
+  status.visible = gtk_widget_get_visible(window_);
+  status.focused = gtk_window_is_active(window);
+  status.decorated = gtk_window_get_decorated(window);
+  status.resizable = gtk_window_get_resizable(window);
+  const char* title = gtk_window_get_title(window);
+  status.title = title ? title : "";
+  return status;
+}
+
+void GtkHostWindow::note_change() {
+  if (closing_) return;
+  last_status_ = status();
+  if (callbacks_.changed) callbacks_.changed(*this);
+}
+
+Result<void> GtkHostWindow::minimize() {
+  gtk_window_iconify(GTK_WINDOW(window_));
+  return success();
+}
+
+Result<void> GtkHostWindow::maximize() {
+  if (!gtk_widget_get_mapped(window_)) pending_maximized_ = true;
+  gtk_window_maximize(GTK_WINDOW(window_));
+  return success();
+}
+
+Result<void> GtkHostWindow::unmaximize() {
+  pending_maximized_ = false;
+  gtk_window_unmaximize(GTK_WINDOW(window_));
+  return success();
+}
+
+Result<void> GtkHostWindow::set_fullscreen(bool fullscreen) {
+  if (fullscreen) {
+    if (!gtk_widget_get_mapped(window_)) pending_fullscreen_ = true;
+    gtk_window_fullscreen(GTK_WINDOW(window_));
+  } else {
+    pending_fullscreen_ = false;
+    gtk_window_unfullscreen(GTK_WINDOW(window_));
+  }
+  return success();
+}
+
+Result<void> GtkHostWindow::set_position(Point physical) {
+  const int factor = scale();
+  gtk_window_move(GTK_WINDOW(window_), physical.x / factor, physical.y / factor);
+  return success();
+}
+
+Result<void> GtkHostWindow::set_size(Size physical) {
+  const int factor = scale();
+  gtk_window_resize(GTK_WINDOW(window_), std::max(1, physical.width / factor), std::max(1, physical.height / factor));
+  return success();
+}
+
+Result<void> GtkHostWindow::start_dragging() {
+  GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(window_));
+  GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+  if (!pointer || !gtk_widget_get_mapped(window_)) return Error::make("unavailable", "Não é possível arrastar a janela agora.");
+  int x = 0, y = 0;
+  gdk_device_get_position(pointer, nullptr, &x, &y);
+  gtk_window_begin_move_drag(GTK_WINDOW(window_), 1, x, y, GDK_CURRENT_TIME);
+  return success();
+}
+
+Result<void> GtkHostWindow::toggle_devtools() {
+  if (!devtools_) return Error::make("denied", "As ferramentas de desenvolvedor estão desativadas nesta janela.");
+  WebKitWebInspector* inspector = webkit_web_view_get_inspector(view_);
+  if (webkit_web_inspector_get_web_view(inspector)) {
+    webkit_web_inspector_close(inspector);
+  } else {
+    webkit_web_inspector_show(inspector);
+  }
+  return success();
+}
+
+Result<void> GtkHostWindow::destroy() {
+  if (!closing_) {
+    last_status_ = status();
+    closing_ = true;
+  }
+  gtk_widget_destroy(window_);  // the destroy signal hands this object back to the shell
+  return success();
+}
+
+void GtkHostWindow::deliver_event(std::string_view event, std::string_view payload_json) {
+  const std::string script = event_delivery_script(event, payload_json);
+  webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
+                                      nullptr, nullptr, nullptr);
+}
+
+gboolean GtkHostWindow::on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer self) {
+  auto* me = static_cast<GtkHostWindow*>(self);
+  me->state_ = event->new_window_state;
+  // The window manager has spoken: its word replaces what was asked before the window showed.
+  if (event->changed_mask & GDK_WINDOW_STATE_MAXIMIZED) me->pending_maximized_ = false;
+  if (event->changed_mask & GDK_WINDOW_STATE_FULLSCREEN) me->pending_fullscreen_ = false;
+  me->note_change();
+  return FALSE;
+}
+
+gboolean GtkHostWindow::on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer self) {
+  const WebKitScriptDialogType type = webkit_script_dialog_get_dialog_type(dialog);
+  if (type != WEBKIT_SCRIPT_DIALOG_ALERT && type != WEBKIT_SCRIPT_DIALOG_CONFIRM) return FALSE;
+  auto* me = static_cast<GtkHostWindow*>(self);
+  // Answered later: the page stays in its alert() or confirm() call until the operator answers,
+  // so an action guarded by confirm() runs only after "Sim".
+  webkit_script_dialog_ref(dialog);
+  const char* message = webkit_script_dialog_get_message(dialog);
+  const MessageOptions options{.title = "HinovaPro",
+                               .text = message ? message : "",
+                               .question = type == WEBKIT_SCRIPT_DIALOG_CONFIRM};
+  show_message_dialog(me->gtk_window(), options, [dialog, type](bool yes) {
+    if (type == WEBKIT_SCRIPT_DIALOG_CONFIRM) webkit_script_dialog_confirm_set_confirmed(dialog, yes);
+    webkit_script_dialog_close(dialog);
+    webkit_script_dialog_unref(dialog);
+  });
+  return TRUE;
 }
 
 gboolean GtkHostWindow::on_bridge_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
@@ -215,8 +409,9 @@ gboolean GtkHostWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* d
 
 void GtkHostWindow::on_destroy(GtkWidget*, gpointer self) {
   auto* me = static_cast<GtkHostWindow*>(self);
+  me->closing_ = true;
   me->log_.record(me->label_, "closed");
-  me->on_destroyed_(*me);
+  me->callbacks_.destroyed(*me);
 }
 
 }  // namespace hinova::host::shell::gtk

@@ -1,5 +1,8 @@
 #pragma once
 // One GTK window holding one WebKit web view. Created and used on the UI thread only.
+//
+// Positions and sizes cross the Window interface in physical pixels; GTK works in logical
+// (application) pixels, so they are scaled by the window's scale factor here.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -15,11 +18,15 @@ class EventLog;
 
 class GtkHostWindow final : public Window {
  public:
-  // Called once, from the window's "destroy" signal, after which the object must be deleted.
-  using DestroyedFn = std::function<void(GtkHostWindow&)>;
+  struct Callbacks {
+    // Moved, resized, state changed.
+    std::function<void(GtkHostWindow&)> changed;
+    // Called once, from the window's "destroy" signal, after which the object must be deleted.
+    std::function<void(GtkHostWindow&)> destroyed;
+  };
 
   GtkHostWindow(const WindowOptions& options, WebKitWebContext* context, bool automation, EventLog& log,
-                const BridgeHandler& bridge, DestroyedFn on_destroyed);
+                const BridgeHandler& bridge, Callbacks callbacks);
   ~GtkHostWindow() override;
 
   const std::string& label() const override { return label_; }
@@ -27,14 +34,34 @@ class GtkHostWindow final : public Window {
   Result<void> focus() override;
   Result<void> close() override;
   Result<void> set_swipe_navigation(bool enabled) override;
+  WindowStatus status() const override;
+  Result<void> minimize() override;
+  Result<void> maximize() override;
+  Result<void> unmaximize() override;
+  Result<void> set_fullscreen(bool fullscreen) override;
+  Result<void> set_position(Point physical) override;
+  Result<void> set_size(Size physical) override;
+  Result<void> start_dragging() override;
+  Result<void> toggle_devtools() override;
+  Result<void> destroy() override;
+  void deliver_event(std::string_view event, std::string_view payload_json) override;
 
   WebKitWebView* web_view() const { return view_; }
+  GtkWindow* gtk_window() const { return GTK_WINDOW(window_); }
+  // The status as last seen (valid after the window is gone from the screen).
+  const WindowStatus& last_status() const { return last_status_; }
 
  private:
+  void apply_placement(const WindowPlacement& placement);
+  int scale() const;
+  void note_change();
+
   static gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                                     gpointer self);
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                    gpointer self);
+  static gboolean on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer self);
+  static gboolean on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer self);
   static void on_destroy(GtkWidget*, gpointer self);
 
   std::string label_;
@@ -43,7 +70,15 @@ class GtkHostWindow final : public Window {
   WebKitUserContentManager* content_ = nullptr;
   EventLog& log_;
   const BridgeHandler& bridge_;
-  DestroyedFn on_destroyed_;
+  Callbacks callbacks_;
+  bool devtools_ = false;
+  GdkWindowState state_ = GdkWindowState(0);
+  // Maximise or full screen asked for before the window manager confirmed it (a hidden window
+  // gets the state only once shown); reported as the window's state until then.
+  bool pending_maximized_ = false;
+  bool pending_fullscreen_ = false;
+  bool closing_ = false;  // on its way out: later changes are the teardown's, not the operator's
+  WindowStatus last_status_;
 };
 
 }  // namespace hinova::host::shell::gtk

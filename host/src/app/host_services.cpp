@@ -1,0 +1,54 @@
+#include "app/host_services.hpp"
+
+#include "app/dialog_service.hpp"
+#include "app/fs_service.hpp"
+#include "app/params.hpp"
+#include "app/path_service.hpp"
+#include "app/webview_service.hpp"
+#include "core/log.hpp"
+
+namespace hinova::host {
+
+namespace {
+
+void register_asset_service(BridgeRouter& router, const MediaServer* media) {
+  const auto unavailable = [] { return Error::make("unavailable", "O servidor de mídia local não está disponível."); };
+  router.add_operation("asset", "baseUrl", [media, unavailable](const Caller&, const Json&, Reply reply) {
+    if (!media) return reply(unavailable());
+    reply(Json(media->base_url()));
+  });
+  router.add_operation("asset", "convertFileSrc", [media, unavailable](const Caller&, const Json& args, Reply reply) {
+    if (!media) return reply(unavailable());
+    auto path = params::text(args, "path");
+    if (!path.ok()) return reply(path.error());
+    if (!std::filesystem::path(path.value()).is_absolute()) {
+      return reply(Error::make("invalid", "O caminho deve ser absoluto: " + path.value()));
+    }
+    reply(Json(media->address_for(path.value())));
+  });
+}
+
+}  // namespace
+
+HostServices::HostServices(BridgeRouter& router, shell::Shell& shell, const shell::AppFolders& folders)
+    : scope_({folders.config, folders.data, folders.local_data, folders.cache, folders.log, folders.documents}),
+      events_(shell),
+      window_state_(shell, folders.config / kWindowStateFileName) {
+  auto media = MediaServer::start(scope_, "app://localhost");
+  if (media.ok()) {
+    media_ = std::move(media).value();
+  } else {
+    log_error("Erro ao iniciar o servidor de mídia local:", media.error().message);
+  }
+  register_dialog_service(router, shell, scope_);
+  register_fs_service(router, file_workers_, scope_);
+  register_window_state_service(router, window_state_);
+  register_event_service(router, events_);
+  register_webview_service(router, shell);
+  register_path_service(router, folders);
+  register_asset_service(router, media_.get());
+}
+
+void HostServices::shutdown() { (void)window_state_.save(); }
+
+}  // namespace hinova::host

@@ -1,0 +1,39 @@
+#pragma once
+// The shell services pages reach through the bridge, besides the commands and "window.show":
+// dialogs, files, window state, events, windows and web views, paths and local media
+// addresses ("asset": convertFileSrc{path} -> address, baseUrl -> the address prefix). Only
+// what is registered here is reachable; the router refuses everything else.
+//
+// Owns the file scope (the app folders, Documents, and whatever is picked in a dialog), the
+// window-state keeper and the media server. Create it on the UI thread before the first
+// window; call shutdown() once the event loop has ended.
+
+#include <memory>
+
+#include "app/bridge_router.hpp"
+#include "app/event_service.hpp"
+#include "app/window_state_service.hpp"
+#include "core/worker_pool.hpp"
+#include "services/file_scope.hpp"
+#include "services/media_server.hpp"
+#include "shell/app_folders.hpp"
+#include "shell/shell.hpp"
+
+namespace hinova::host {
+
+class HostServices {
+ public:
+  HostServices(BridgeRouter& router, shell::Shell& shell, const shell::AppFolders& folders);
+  // Writes the window state a last time.
+  void shutdown();
+
+ private:
+  FileScope scope_;
+  HostEvents events_;
+  WindowStateKeeper window_state_;
+  std::unique_ptr<MediaServer> media_;  // empty when it could not start
+  // File work runs here; declared last so its queued tasks finish while the scope still exists.
+  WorkerPool file_workers_{2};
+};
+
+}  // namespace hinova::host

@@ -1,0 +1,189 @@
+// The services as a page reaches them: JSON messages through the router, on a shell without a
+// screen, over real files in a throw-away home.
+
+#include "app/host_services.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+
+#include "app/window_service.hpp"
+#include "fake_shell.hpp"
+#include "temp_folder.hpp"
+
+namespace hinova::host {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeShell;
+using testing::read_file;
+using testing::TempFolder;
+using testing::write_file;
+
+struct Outcome {
+  bool ok;
+  Json value;           // on success
+  std::string message;  // on failure
+};
+
+class HostServicesTest : public ::testing::Test {
+ protected:
+  HostServicesTest() {
+    fs::create_directories(folders_.documents);
+    register_window_service(router_, shell_);
+    services_ = std::make_unique<HostServices>(router_, shell_, folders_);
+    (void)shell_.create_window({.label = "main", .visible = false});
+  }
+
+  Outcome call(const std::string& service, const std::string& operation, const Json& params = Json::object(),
+               const std::string& label = "main") {
+    std::mutex mutex;
+    std::optional<Outcome> outcome;
+    const Json message{{"kind", "call"}, {"service", service}, {"operation", operation}, {"params", params}};
+    router_.handle(label, message.dump(), [&](Result<std::string> reply) {
+      std::lock_guard lock(mutex);
+      outcome = reply.ok() ? Outcome{true, Json::parse(reply.value()), {}} : Outcome{false, {}, reply.error().message};
+    });
+    shell_.run_until([&] {
+      std::lock_guard lock(mutex);
+      return outcome.has_value();
+    });
+    std::lock_guard lock(mutex);
+    return outcome.value_or(Outcome{false, {}, "<sem resposta>"});
+  }
+
+  std::string docs(const std::string& rest = "") const { return (folders_.documents / rest).string(); }
+
+  TempFolder home_;
+  shell::AppFolders folders_{.config = home_ / "config", .data = home_ / "data", .local_data = home_ / "data",
+                             .cache = home_ / "cache", .log = home_ / "data/logs", .documents = home_ / "Documents"};
+  FakeShell shell_;
+  BridgeRouter router_;
+  std::unique_ptr<HostServices> services_;
+};
+
+TEST_F(HostServicesTest, WritesReadsAndListsFilesInsideTheScope) {
+  const std::string folder = docs("HinovaPro/temas");
+  const std::string file = docs("HinovaPro/temas/temas.json");
+  EXPECT_EQ(call("fs", "exists", {{"path", file}}).value, false);
+  ASSERT_TRUE(call("fs", "mkdir", {{"path", folder}, {"recursive", true}}).ok);
+  ASSERT_TRUE(call("fs", "mkdir", {{"path", folder}}).ok);  // an existing folder is fine
+  ASSERT_TRUE(call("fs", "writeTextFile", {{"path", file}, {"contents", "[\n  \"Louvor\"\n]"}}).ok);
+  EXPECT_EQ(call("fs", "readTextFile", {{"path", file}}).value, "[\n  \"Louvor\"\n]");
+  EXPECT_EQ(call("fs", "readDir", {{"path", folder}}).value,
+            Json::parse(R"([{"name":"temas.json","isDirectory":false,"isFile":true,"isSymlink":false}])"));
+  EXPECT_EQ(call("fs", "stat", {{"path", file}}).value["size"], 14);
+  EXPECT_EQ(call("path", "resolveDirectory", {{"directory", "document"}}).value, folders_.documents.string());
+  EXPECT_EQ(call("path", "join", {{"paths", {docs(), "HinovaPro", "temas"}}}).value, folder);
+
+  ASSERT_TRUE(call("fs", "remove", {{"path", docs("HinovaPro")}}).ok);
+  EXPECT_FALSE(fs::exists(docs("HinovaPro")));
+}
+
+TEST_F(HostServicesTest, RefusesWhatIsNotPermittedWithAClearMessageAndTouchesNothing) {
+  write_file(home_ / "fora/segredo.txt", "segredo");
+  struct Case {
+    std::string service, operation;
+    Json params;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"fs", "readTextFile", {{"path", (home_ / "fora/segredo.txt").string()}}, "Caminho fora do escopo permitido"},
+      {"fs", "writeTextFile", {{"path", docs("../fora/segredo.txt")}, {"contents", "x"}}, "Caminho fora do escopo"},
+      {"fs", "readTextFile", {{"path", "HinovaPro/x.json"}}, "O caminho deve ser absoluto"},
+      {"fs", "writeTextFile", {{"path", docs("x.json")}}, "Argumento \"contents\" inválido"},
+      {"fs", "remove", {{"path", docs()}}, "não pode ser removida"},
+      {"fs", "truncate", {{"path", docs("x")}}, "Operação não permitida: fs.truncate"},
+      {"shell", "execute", {{"cmd", "rm"}}, "Operação não permitida: shell.execute"},
+      {"webview", "create", {{"label", "x"}, {"url", "https://exemplo.com"}}, "Endereço não permitido"},
+      {"webview", "create", {{"label", "não vale"}}, "Rótulo de janela inválido"},
+      {"window", "setSize", {{"width", 0}, {"height", 10}}, "deve ser positivo"},
+      {"window", "maximize", {{"label", "fantasma"}}, "Janela não encontrada: fantasma"},
+      {"event", "emit", {{"event", "com espaço"}}, "Nome de evento inválido"},
+      {"path", "resolveDirectory", {{"directory", "home"}}, "Pasta desconhecida"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = call(c.service, c.operation, c.params);
+    EXPECT_FALSE(outcome.ok) << c.service << "." << c.operation;
+    EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
+  }
+  EXPECT_EQ(read_file(home_ / "fora/segredo.txt"), "segredo");
+  EXPECT_TRUE(fs::exists(docs()));
+
+  fs::remove_all(docs());
+  EXPECT_NE(call("path", "resolveDirectory", {{"directory", "document"}}).message.find("Documentos não encontrada"),
+            std::string::npos);
+}
+
+TEST_F(HostServicesTest, AFilePickedInADialogJoinsTheScopeButItsSiblingsDoNot) {
+  write_file(home_ / "pendrive/louvor.mp4", "video");
+  write_file(home_ / "pendrive/outro.mp4", "outro");
+  const std::string picked = (home_ / "pendrive/louvor.mp4").string();
+  const std::string target = docs("louvor.mp4");
+
+  EXPECT_FALSE(call("fs", "copyFile", {{"from", picked}, {"to", target}}).ok);
+  shell_.next_pick = {picked};
+  const Json filters = Json::parse(R"([{"name":"Mídias","extensions":["mp4","jpg"]}])");
+  EXPECT_EQ(call("dialog", "open", {{"multiple", false}, {"filters", filters}}).value, picked);
+  EXPECT_EQ(shell_.file_dialogs.back().filters.at(0).extensions.at(1), "jpg");
+  ASSERT_TRUE(call("fs", "copyFile", {{"from", picked}, {"to", target}}).ok);
+  EXPECT_EQ(read_file(target), "video");
+  EXPECT_FALSE(call("fs", "readTextFile", {{"path", (home_ / "pendrive/outro.mp4").string()}}).ok);
+
+  shell_.next_pick = {};
+  EXPECT_EQ(call("dialog", "open", {{"multiple", true}}).value, nullptr);  // cancelled
+  shell_.next_answer = false;
+  EXPECT_EQ(call("dialog", "confirm", {{"message", "Excluir?"}}).value, false);
+  EXPECT_TRUE(shell_.message_dialogs.back().question);
+
+  const Outcome address = call("asset", "convertFileSrc", {{"path", target}});
+  const Outcome base = call("asset", "baseUrl");
+  ASSERT_TRUE(address.ok);
+  EXPECT_EQ(address.value.get<std::string>(), base.value.get<std::string>() + target);
+}
+
+TEST_F(HostServicesTest, EventsReachOnlyListeningWindowsAndWindowsAnnounceTheirLife) {
+  (void)shell_.create_window({.label = "projetor", .visible = false});
+  ASSERT_TRUE(call("event", "listen", {{"event", "slide"}}, "projetor").ok);
+  ASSERT_TRUE(call("event", "listen", {{"event", kWindowDestroyedEvent}}).ok);
+  shell_.operations.clear();
+
+  ASSERT_TRUE(call("event", "emit", {{"event", "slide"}, {"payload", {{"index", 2}}}}).ok);
+  ASSERT_TRUE(call("event", "emitTo", {{"target", "main"}, {"event", "slide"}, {"payload", 3}}).ok);
+  ASSERT_TRUE(call("event", "unlisten", {{"event", "slide"}}, "projetor").ok);
+  ASSERT_TRUE(call("event", "emit", {{"event", "slide"}, {"payload", 4}}).ok);
+  ASSERT_TRUE(call("window", "destroy", {{"label", "projetor"}}).ok);
+  EXPECT_EQ(shell_.operations, (std::vector<std::string>{"projetor:event:slide:{\"index\":2}", "projetor:destroy",
+                                                         "main:event:hinova://window-destroyed:{\"label\":\"projetor\"}"}));
+
+  ASSERT_TRUE(call("webview", "create", {{"label", "projetor"}, {"url", "index.html?projector=true&outputId=1"},
+                                         {"width", 640}, {"height", 360}, {"decorations", false}}).ok);
+  EXPECT_EQ(shell_.created.back().url, "index.html?projector=true&outputId=1");
+  EXPECT_FALSE(shell_.created.back().decorations);
+  EXPECT_FALSE(call("webview", "create", {{"label", "projetor"}}).ok);  // the label is taken
+}
+
+TEST_F(HostServicesTest, WindowGeometryComesBackOnTheNextRun) {
+  ASSERT_TRUE(call("window", "setPosition", {{"x", 50}, {"y", 60}}).ok);
+  ASSERT_TRUE(call("window", "setSize", {{"width", 1000}, {"height", 700}}).ok);
+  ASSERT_TRUE(call("window", "maximize").ok);
+  EXPECT_EQ(call("window", "isMaximized").value, true);
+  ASSERT_TRUE(call("window", "close").ok);  // written at once when the window goes
+  ASSERT_TRUE(fs::exists(folders_.config / ".window-state.json"));
+
+  // The next run.
+  FakeShell next;
+  BridgeRouter router;
+  HostServices services(router, next, folders_);
+  (void)next.create_window({.label = "main", .width = 1280, .height = 800, .visible = false});
+  const auto& placement = next.created.back().placement;
+  ASSERT_TRUE(placement);
+  EXPECT_TRUE(placement->maximized);
+  EXPECT_EQ(placement->position->x, 50);
+  EXPECT_EQ(placement->size->height, 700);
+  EXPECT_FALSE(next.window("main")->status().visible);
+}
+
+}  // namespace
+}  // namespace hinova::host

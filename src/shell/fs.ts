@@ -1,0 +1,44 @@
+// Files through the host's "fs" service. Paths are absolute (build them with ./paths) and must
+// lie in the host's file scope: the app folders, Documents, and files picked in a dialog this
+// run; anything else is refused before it is touched. Writes replace the file crash-safely.
+// Outside the shell there is no disk: every call rejects, and callers take their own fallback
+// (they check isShell() first).
+
+import { callService } from './bridge';
+
+export interface DirEntry {
+  name: string;
+  isDirectory: boolean;
+  isFile: boolean;
+  isSymlink: boolean;
+}
+
+export const exists = async (path: string) => (await callService('fs', 'exists', { path })) as boolean;
+
+export const readTextFile = async (path: string) => (await callService('fs', 'readTextFile', { path })) as string;
+
+/** Creates the file or replaces its content; the folder must exist (see mkdir). */
+export const writeTextFile = async (path: string, contents: string): Promise<void> => {
+  await callService('fs', 'writeTextFile', { path, contents });
+};
+
+/** Creates the folder and, by default, its missing parents; an existing folder is fine. */
+export const mkdir = async (path: string, options: { recursive?: boolean } = {}): Promise<void> => {
+  await callService('fs', 'mkdir', { path, recursive: options.recursive ?? true });
+};
+
+export const readDir = async (path: string) => (await callService('fs', 'readDir', { path })) as DirEntry[];
+
+/** Removes a file, or a folder with everything in it (unless recursive is false). */
+export const remove = async (path: string, options: { recursive?: boolean } = {}): Promise<void> => {
+  await callService('fs', 'remove', { path, recursive: options.recursive ?? true });
+};
+
+/** Copies `from` to `to`, replacing an existing target. */
+export const copyFile = async (from: string, to: string): Promise<void> => {
+  await callService('fs', 'copyFile', { from, to });
+};
+
+export const rename = async (from: string, to: string): Promise<void> => {
+  await callService('fs', 'rename', { from, to });
+};

@@ -15,6 +15,8 @@ packages=(
   nodejs npm chromium
   # desktop end-to-end tests
   xvfb xauth webkit2gtk-driver dbus-daemon at-spi2-core
+  # a window manager (maximise needs one), key presses into native boxes, a test video
+  openbox xdotool gstreamer1.0-tools gstreamer1.0-plugins-good
   # fonts so text renders the same in every headless run
   fonts-dejavu-core
   # the hosted-backend migration is checked against a real PostgreSQL

@@ -132,8 +132,20 @@ export async function startDesktopApp(options: { home?: string } = {}): Promise<
       await waitFor(() => (hostRunning(eventLog) ? undefined : true), 5_000, 'o fim do host').catch(() => {
         execFileSync('pkill', ['-f', `--event-log=${eventLog}`]);
       });
-      // The web processes may still flush caches for a moment after the host ended.
-      if (!keepHome) rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      // The web processes may still flush caches for a moment after the host ended; a leftover
+      // throw-away folder is not worth failing a test over.
+      if (!keepHome) {
+        try {
+          rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+        } catch (error) {
+          await new Promise((r) => setTimeout(r, 2000));
+          try {
+            rmSync(home, { recursive: true, force: true });
+          } catch {
+            console.warn(`pasta temporária não removida: ${home} (${String(error)})`);
+          }
+        }
+      }
     },
   };
 }

@@ -46,9 +46,9 @@ GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* con
   } else {
     if (options.center) gtk_window_set_position(window, GTK_WIN_POS_CENTER);
     if (options.x && options.y) gtk_window_move(window, *options.x, *options.y);
-    if (options.fullscreen) set_fullscreen(true);
+    if (options.fullscreen) (void)set_fullscreen(true);
   }
-  if (options.maximized) maximize();
+  if (options.maximized) (void)maximize();
 
   if (options.transparent) {
     // An RGBA visual lets the compositor blend the window with what is behind it.
@@ -183,19 +183,20 @@ void GtkHostWindow::apply_placement(const WindowPlacement& placement) {
   if (placement.size) gtk_window_set_default_size(window, placement.size->width / factor, placement.size->height / factor);
   if (placement.position) {
     // A position saved on a monitor that is gone would put the window out of sight.
-    GdkDisplay* display = gtk_widget_get_display(window_);
     const int x = placement.position->x / factor;
     const int y = placement.position->y / factor;
-    if (gdk_display_get_monitor_at_point(display, x, y) && [&] {
-          GdkRectangle area;
-          gdk_monitor_get_geometry(gdk_display_get_monitor_at_point(display, x, y), &area);
-          return x >= area.x && y >= area.y && x < area.x + area.width && y < area.y + area.height;
-        }()) {
-      gtk_window_move(window, x, y);
+    GdkDisplay* display = gtk_widget_get_display(window_);
+    for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
+      GdkRectangle area;
+      gdk_monitor_get_geometry(gdk_display_get_monitor(display, i), &area);
+      if (x >= area.x && y >= area.y && x < area.x + area.width && y < area.y + area.height) {
+        gtk_window_move(window, x, y);
+        break;
+      }
     }
   }
-  if (placement.maximized) maximize();
-  if (placement.fullscreen) set_fullscreen(true);
+  if (placement.maximized) (void)maximize();
+  if (placement.fullscreen) (void)set_fullscreen(true);
 }
 
 WindowStatus GtkHostWindow::status() const {

@@ -152,5 +152,5 @@ export async function currentMonitor(): Promise<MonitorInfo | null> {
   return (await callService('window', 'currentMonitor')) as MonitorInfo | null;
 }
 
-/** The drag-region attribute: an element carrying it moves the window and maximises on double-click. */
+/** The drag-region attribute: an element carrying it moves the window when dragged and toggles maximise on double-click (the host also accepts data-tauri-drag-region). */
 export const DRAG_REGION_ATTRIBUTE = 'data-drag-region';

@@ -1,20 +1,19 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { chromium, type Browser, type Page } from 'playwright-core';
-import { CHROMIUM_ARGS } from './harness';
-import { startDevServer, type DevServer } from './devServer';
+import type { Page } from 'playwright-core';
+import { launchChromium, startDevServer } from '../../scripts/lib/browser.mjs';
 import type { HarnessSpec } from './renderer/harness';
 
 // The slide renderer in real Chromium: built-in layouts drawn at projector and thumbnail size,
 // checked through DOM geometry, and one animated background drawn by SwiftShader.
 describe('slide renderer in a browser', () => {
-  let server: DevServer;
-  let browser: Browser;
+  let server: Awaited<ReturnType<typeof startDevServer>>;
+  let browser: Awaited<ReturnType<typeof launchChromium>>;
   let page: Page;
 
   beforeAll(async () => {
     server = await startDevServer();
-    browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
-    page = await browser.newPage({ viewport: { width: 1920, height: 1080 } });
+    browser = await launchChromium();
+    page = await browser.context.newPage();
     await page.goto(`${server.origin}/e2e/browser/renderer/harness.html`);
     await page.waitForFunction(() => 'renderHarness' in window, undefined, { timeout: 60_000 });
   });

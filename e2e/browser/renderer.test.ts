@@ -71,6 +71,25 @@ describe('slide renderer in a browser', () => {
     expect(await page.$('[data-layer-id="lbl-tom"]')).toBeNull();
   });
 
+  it('draws a Bible slide with its reference and a picture slide without the theme background', async () => {
+    const bible = { content: '16. Porque Deus amou o mundo de tal maneira', title: 'João 3', artist: 'NVI', reference: 'João - 3.16' };
+    await show({ layoutId: 'builtin-auditorio', data: bible, width: 1920, height: 1080, theme: { backgroundColor: '#123456' } });
+    expect(await page.textContent('[data-slide-reference]')).toBe('João - 3.16');
+    expect(await px('[data-slide-reference]', 'font-size')).toBeCloseTo(48 * 0.6, 5);
+    const text = await box('[data-slide-text]');
+    const reference = await box('[data-slide-reference]');
+    expect(reference.y - (text.y + text.height)).toBeCloseTo(0.02 * 1920, 0);
+    expect(await page.$('[data-layer-id="rodape-musica"]')).toBeNull();
+
+    const picture = { content: { type: 'image', url: '/icon-512x512.png', name: 'Logo' }, title: 'Avisos' };
+    await show({ layoutId: 'builtin-auditorio', data: picture, width: 1920, height: 1080, theme: { backgroundColor: '#123456' } });
+    expect(await page.$('[data-background]')).toBeNull();
+    expect(await box('img[alt="Logo"]')).toEqual({ x: 0, y: 0, width: 1920, height: 1080 });
+    await show({ layoutId: 'builtin-transmissao', data: picture, width: 1920, height: 1080 });
+    expect(await page.$$('[data-layer-id]')).toHaveLength(1);
+    expect(await page.textContent('[data-layer-id="titulo"]')).toBe('AVISOS');
+  });
+
   it('lets the lower third vanish with empty text and keeps the chroma green', async () => {
     await show({ layoutId: 'builtin-transmissao', data: { ...song, content: '' }, width: 1920, height: 1080 });
     for (const id of ['caixa', 'barra', 'texto']) expect(await page.$(`[data-layer-id="${id}"]`)).toBeNull();

@@ -62,6 +62,7 @@ function SlideText({ text, theme, room, roomKey }: { text: string; theme: Theme;
     // Standing alone, the room is the box the content is placed in (above the transition box).
     room: room ?? (() => element.current?.parentElement?.parentElement?.clientHeight ?? 0),
     sizeFor,
+    lineHeightPercent: theme.lineHeight,
   });
   const style: CSSProperties = {
     flex: 'none',

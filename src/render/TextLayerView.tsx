@@ -31,6 +31,7 @@ export function TextLayerView({ layer, theme, context }: { layer: TextLayer | Cl
     text: textElement,
     room: () => box.current?.clientHeight ?? 0,
     sizeFor,
+    lineHeightPercent: style.lineHeight,
     resizeTarget: box,
   });
   const padding = typeof layer.boxPadding === 'number' && layer.boxPadding > 0 ? lp(layer.boxPadding) : undefined;

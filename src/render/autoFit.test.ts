@@ -36,3 +36,29 @@ describe('automatic fitting', () => {
     expect(fitFactor(-5, text.measure)).toBe(1);
   });
 });
+
+describe('automatic fitting with line counts', () => {
+  // Text that wraps into more lines as it grows: the same answers with fewer layouts.
+  const lineHeight = (factor: number) => 120 * factor;
+  const cases = [
+    { room: 900, lines: (f: number) => (f > 0.8 ? 9 : f > 0.6 ? 8 : 7) },
+    { room: 500, lines: (f: number) => Math.ceil(12 * f) },
+    { room: 300, lines: () => 20 },
+    { room: 700, lines: () => 6 },
+  ];
+  it.each(cases)('matches the plain search in room $room', ({ room, lines }) => {
+    const plain = fakeText(120, lines);
+    const informed = fakeText(120, lines);
+    expect(fitFactor(room, informed.measure, lineHeight)).toBe(fitFactor(room, plain.measure));
+    expect(informed.calls.length).toBeLessThanOrEqual(plain.calls.length);
+  });
+
+  it('lays out only the trials the line counts seen so far cannot answer', () => {
+    const text = fakeText(120, () => 10);
+    fitFactor(900, text.measure, lineHeight);
+    // Ten lines at full size bound every smaller size from above, so 0.7 is known to fit; sizes
+    // above the largest fitting one still need a layout each.
+    expect(text.calls).not.toContain(0.7);
+    expect(text.calls.length).toBe(6);
+  });
+});

@@ -14,11 +14,13 @@ export interface FitTarget {
   room: () => number;
   /** The font size CSS for a factor. */
   sizeFor: (factor: number) => string;
+  /** Line height in percent of the font size; lets the search skip trials it can already answer. */
+  lineHeightPercent: number;
   /** Element whose size changes call for a new fit; none for slide text, which scales with the surface. */
   resizeTarget?: RefObject<HTMLElement | null>;
 }
 
-export function useFitFactor({ enabled, key, text, room, sizeFor, resizeTarget }: FitTarget): number {
+export function useFitFactor({ enabled, key, text, room, sizeFor, lineHeightPercent, resizeTarget }: FitTarget): number {
   const [factor, setFactor] = useState(1);
   const [fontsVersion, setFontsVersion] = useState(0);
 
@@ -40,10 +42,18 @@ export function useFitFactor({ enabled, key, text, room, sizeFor, resizeTarget }
       return;
     }
     const fit = () => {
-      const found = fitFactor(room(), (trial) => {
-        element.style.fontSize = sizeFor(trial);
-        return element.offsetHeight;
-      });
+      // Pixels of font size at factor 1, read once the first trial has set it.
+      let basePixels = 0;
+      const found = fitFactor(
+        room(),
+        (trial) => {
+          element.style.fontSize = sizeFor(trial);
+          const height = element.offsetHeight;
+          if (trial === 1) basePixels = parseFloat(getComputedStyle(element).fontSize) || 0;
+          return height;
+        },
+        (trial) => basePixels * trial * (lineHeightPercent / 100),
+      );
       element.style.fontSize = sizeFor(found);
       setFactor(found);
     };

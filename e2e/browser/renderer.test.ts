@@ -81,7 +81,7 @@ describe('slide renderer in a browser', () => {
     expect(reference.y - (text.y + text.height)).toBeCloseTo(0.02 * 1920, 0);
     expect(await page.$('[data-layer-id="rodape-musica"]')).toBeNull();
 
-    const picture = { content: { type: 'image', url: '/icon-512x512.png', name: 'Logo' }, title: 'Avisos' };
+    const picture: HarnessSpec['data'] = { content: { type: 'image', url: '/icon-512x512.png', name: 'Logo' }, title: 'Avisos' };
     await show({ layoutId: 'builtin-auditorio', data: picture, width: 1920, height: 1080, theme: { backgroundColor: '#123456' } });
     expect(await page.$('[data-background]')).toBeNull();
     expect(await box('img[alt="Logo"]')).toEqual({ x: 0, y: 0, width: 1920, height: 1080 });

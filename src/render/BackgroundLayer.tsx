@@ -5,7 +5,7 @@ import { useEffect, useRef } from 'react';
 import { AnimatedBackground } from './AnimatedBackground';
 import { displayAddress, isVideoAddress } from './backgroundSource';
 import type { BackgroundVideoState, LayoutBackground, RenderMode } from './layoutTypes';
-import { previewPicturePath } from './shaderPresets';
+import { ShaderStill } from './ShaderStill';
 import type { Theme } from './theme';
 
 export const BG_VIDEO_SEEK_EVENT = 'bg-video-seek';
@@ -79,7 +79,7 @@ export function BackgroundLayer({ background, theme, mode, bgVideoState }: Backg
 
   let drawn = null;
   if (shaderId && mode === 'thumb') {
-    drawn = <img src={previewPicturePath(shaderId)} alt="" draggable={false} style={COVER} />;
+    drawn = <ShaderStill key={shaderId} shaderId={shaderId} />;
   } else if (shaderId) {
     const input = picture ? displayAddress(picture) : null;
     drawn = <AnimatedBackground key={`${shaderId}\u0000${input ?? ''}`} shaderId={shaderId} params={theme.shaderProps} picture={input} />;

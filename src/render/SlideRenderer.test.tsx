@@ -46,6 +46,12 @@ describe('slide renderer', () => {
     const picture = view.container.querySelector('[data-background="theme"] img');
     expect(picture?.getAttribute('src')).toBe('/shaders/mesh-gradient.webp');
     expect((view.container.querySelector('[data-background="theme"]') as HTMLElement).style.background).toContain('rgb(0, 0, 0)');
+    // A picture that cannot be loaded gives way to the preset's two colours.
+    act(() => {
+      picture?.dispatchEvent(new Event('error'));
+    });
+    const fallback = view.container.querySelector<HTMLElement>('[data-shader-still="fallback"]');
+    expect(fallback?.style.background).toContain('linear-gradient');
   });
 
   it('shows the passage reference under a Bible slide and fills tokens in slide text', () => {

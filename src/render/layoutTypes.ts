@@ -66,9 +66,8 @@ export interface SlideLayer extends LayerBase {
   showReference?: boolean;
 }
 
-export interface TextLayer extends LayerBase {
-  type: 'text';
-  text?: string;
+/** What text and clock layers share: a clipping text box drawn in a text style. */
+interface TextBoxFields {
   inheritTheme?: boolean;
   style?: LayerStyle;
   autoFit?: boolean;
@@ -78,17 +77,15 @@ export interface TextLayer extends LayerBase {
   boxPadding?: number;
 }
 
-export interface ClockLayer extends LayerBase {
+export interface TextLayer extends LayerBase, TextBoxFields {
+  type: 'text';
+  text?: string;
+}
+
+/** Drawn exactly like a text layer whose text is the formatted time, date, or both. */
+export interface ClockLayer extends LayerBase, TextBoxFields {
   type: 'clock';
   format?: 'time' | 'date' | 'both' | string;
-  style?: LayerStyle;
-  // A clock is drawn like a text layer, so it accepts the text layer's box fields too.
-  inheritTheme?: boolean;
-  autoFit?: boolean;
-  uppercase?: boolean;
-  verticalAlign?: 'top' | 'center' | 'bottom' | string;
-  boxBackground?: string;
-  boxPadding?: number;
 }
 
 export interface ShapeLayer extends LayerBase {

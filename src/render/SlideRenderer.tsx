@@ -2,6 +2,8 @@
 // previews, thumbnails, the broadcast page, the layout editor's canvas). It fills the box it is
 // placed in: black (or transparent) surface, background, overlay, then the layout's layers.
 // It keeps no state beyond what it draws: fit factors, the ticking clock, slides in transition.
+// The surface is a CSS size container (layout pixels are container units), so the caller must
+// give it a box with a definite width and height, such as the aspect-ratio box of an output.
 import { useMemo, type CSSProperties, type ReactNode } from 'react';
 import type { SlideValue } from '../live/slideValue';
 import { BackgroundLayer } from './BackgroundLayer';

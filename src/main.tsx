@@ -11,6 +11,11 @@ import { isShell } from './shell/bridge';
 import { NativeSplash } from './shell/NativeSplash';
 import { pageRole, type PageRole } from './shell/pageRole';
 import { installShellPage } from './shell/shellPage';
+import { hostFileAccess } from './shell/hostFileAccess';
+import { installFileAccess } from './lib/fileAccess';
+import { layoutStore } from './render/layoutStore';
+import { setMediaAddressResolver } from './render/backgroundSource';
+import { assetAddress, assetBase } from './shell/assets';
 
 function viewFor(role: PageRole): ReactElement {
   switch (role.kind) {
@@ -26,7 +31,19 @@ function viewFor(role: PageRole): ReactElement {
 
 const role = pageRole(window.location.search);
 document.documentElement.dataset.role = role.kind;
-if (isShell()) installShellPage(document);
+if (isShell()) {
+  installShellPage(document);
+  installFileAccess(hostFileAccess);
+  // The control window owns the layouts file: it reads it once at start into the shared local
+  // storage, from which every output window picks the layouts up.
+  if (role.kind === 'control') void layoutStore().loadFromFile();
+  // Local pictures and videos are loaded through the host's media server; its address prefix is
+  // asked once, after which every local path maps to an address without a round trip.
+  assetBase().then(
+    (base) => setMediaAddressResolver((path) => (path.startsWith('/') ? assetAddress(base, path) : path)),
+    (error: unknown) => console.warn('Não foi possível obter o endereço de mídias locais:', error),
+  );
+}
 
 const container = document.getElementById('root');
 if (!container) throw new Error('Elemento raiz "#root" ausente na página.');

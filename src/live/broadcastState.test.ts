@@ -36,7 +36,7 @@ describe('buildBroadcastState', () => {
     });
   });
 
-  it.each([
+  it.each<[string, Partial<BroadcastInput>]>([
     ['clear text', { clearText: true }],
     ['not live', { isLive: false }],
     ['a picture on the air', { slideIndex: 2 }],

@@ -1,12 +1,31 @@
-import { defineConfig } from 'vite';
+import { defineConfig, type Plugin } from 'vite';
 import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
 import { resolve } from 'node:path';
 
+// Fontsource offers each face as woff2 with a woff fallback; every engine we run in reads woff2,
+// so the fallbacks would only make the executable larger.
+function woff2Only(): Plugin {
+  return {
+    name: 'hinova-woff2-only',
+    apply: 'build',
+    generateBundle(_options, bundle) {
+      for (const [name, output] of Object.entries(bundle)) {
+        if (output.type !== 'asset') continue;
+        if (name.endsWith('.woff')) {
+          delete bundle[name];
+        } else if (name.endsWith('.css') && typeof output.source === 'string') {
+          output.source = output.source.replace(/,\s*url\([^)]*\.woff\)\s*format\(["']?woff["']?\)/g, '');
+        }
+      }
+    },
+  };
+}
+
 // One bundle for every window: index.html carries the whole application (its role comes
 // from the query string), obs.html is the transparent page the broadcast server hands to OBS.
 export default defineConfig({
-  plugins: [react(), tailwindcss()],
+  plugins: [woff2Only(), react(), tailwindcss()],
   base: '/',
   build: {
     outDir: 'dist',

@@ -132,7 +132,8 @@ export async function startDesktopApp(options: { home?: string } = {}): Promise<
       await waitFor(() => (hostRunning(eventLog) ? undefined : true), 5_000, 'o fim do host').catch(() => {
         execFileSync('pkill', ['-f', `--event-log=${eventLog}`]);
       });
-      if (!keepHome) rmSync(home, { recursive: true, force: true });
+      // The web processes may still flush caches for a moment after the host ended.
+      if (!keepHome) rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
 }

@@ -1,6 +1,7 @@
 import { act, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { CURRENT_APP_VERSION } from '../lib/versionCheck';
+import { FRAME_FALLBACK_MS } from './frames';
 import { NativeSplash } from './NativeSplash';
 
 // Animation frames are run by hand, one at a time, to see exactly when the window is shown.
@@ -38,6 +39,22 @@ describe('splash page', () => {
     await runFrame();
     await runFrame();
     expect(warn).toHaveBeenCalledWith('Não foi possível exibir janela splash:', failure);
+  });
+
+  it('still shows a hidden window, which gets no animation frames, once the frame timers ran out', async () => {
+    // Only the timers are faked: the stubbed animation frames never run, as in a hidden window.
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    try {
+      const call = vi.fn(() => Promise.resolve(null));
+      window.__HINOVA__ = { windowLabel: 'splashscreen', invoke: vi.fn(), call, listen: vi.fn() };
+      render(<NativeSplash />);
+      await act(() => vi.advanceTimersByTime(FRAME_FALLBACK_MS));
+      expect(call).not.toHaveBeenCalled();
+      await act(() => vi.advanceTimersByTime(FRAME_FALLBACK_MS));
+      expect(call).toHaveBeenCalledExactlyOnceWith('window', 'show', undefined);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it('asks for no frames outside the shell', () => {

@@ -6,18 +6,16 @@
 import { useEffect } from 'react';
 import { CURRENT_APP_VERSION } from '../lib/versionCheck';
 import { callService, isShell } from './bridge';
+import { afterFrames } from './frames';
 
 /** Requests the host to show this window once two frames have been drawn. Returns a canceller. */
 export function showWindowAfterPaint(): () => void {
   if (!isShell()) return () => {};
-  let frame = requestAnimationFrame(() => {
-    frame = requestAnimationFrame(() => {
-      callService('window', 'show').catch((error: unknown) => {
-        console.warn('Não foi possível exibir janela splash:', error);
-      });
+  return afterFrames(2, () => {
+    callService('window', 'show').catch((error: unknown) => {
+      console.warn('Não foi possível exibir janela splash:', error);
     });
   });
-  return () => cancelAnimationFrame(frame);
 }
 
 const DOT_DELAYS_S = [0, 0.2, 0.4];

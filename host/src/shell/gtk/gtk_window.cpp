@@ -64,6 +64,11 @@ GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* con
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
   webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);
+  // A transparent window drawn through the GPU path shows nothing where there is no working GL
+  // (virtual displays, some drivers); such windows hold small static pages, so draw them in software.
+  if (options.transparent) {
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
   // Page console lines on stdout help when a page misbehaves on a machine without developer tools.
   if (const char* console = std::getenv("HINOVA_PAGE_CONSOLE"); console && *console == '1') {
     webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);

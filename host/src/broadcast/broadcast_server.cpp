@@ -78,7 +78,8 @@ class Session : public std::enable_shared_from_this<Session> {
         std::string_view(request.target().data(), request.target().size()),
         [this] { return context_.store.snapshot(); }, context_.assets);
     response_ = to_response(std::move(answer), request);
-    stream_.expires_after(kIdleTimeout);
+    // The deadline set for the read still covers this write: a client that stops reading is
+    // dropped with it, and a poll costs one timer update instead of two.
     http::async_write(stream_, response_, beast::bind_front_handler(&Session::on_write, shared_from_this()));
   }
 

@@ -1,0 +1,129 @@
+#!/usr/bin/env node
+// Benchmark of one slide change on the audience layout at 1920 × 1080 in headless Chromium:
+// 500 changes between auto-fitted 4-line slides, each timed from the change to the end of the
+// style and layout it causes (script + style + layout, before the next frame is painted), and
+// the number of text layouts each fit made. Reports median, p95 and layouts per fit.
+// Wall time is inflated whenever other work shares the cores, so the main thread's CPU time of
+// the task that made each change is also read from a Chromium trace (thread duration of the
+// enclosing task) and reported beside it.
+// The harness page is built in production mode (React's development build is several times
+// slower) into a temporary folder and served by Vite's preview server on loopback.
+//   node scripts/bench-slide-change.mjs [fontSize ...]     (default: 48, which fits at once, and
+//   160, which makes every slide shrink)
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import react from '@vitejs/plugin-react';
+import { build, preview } from 'vite';
+import { launchChromium, REPO_ROOT } from './lib/browser.mjs';
+
+const CHANGES = 500;
+const sizes = process.argv.slice(2).map(Number).filter((n) => n > 0);
+const fontSizes = sizes.length > 0 ? sizes : [48, 160];
+
+const WORDS = 'graça amor santo glória louvor senhor reino paz luz fiel justo eterno poder vida cruz'.split(' ');
+function slide(n) {
+  const lines = [];
+  for (let line = 0; line < 4; line += 1) {
+    const count = 3 + ((n * 7 + line * 3) % 6);
+    lines.push(Array.from({ length: count }, (_, w) => WORDS[(n + line * 5 + w * 3) % WORDS.length]).join(' '));
+  }
+  return `${lines.join('\n')} ${n}`;
+}
+
+async function traced(page, run) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Tracing.start', {
+    transferMode: 'ReturnAsStream',
+    traceConfig: { includedCategories: ['disabled-by-default-devtools.timeline', 'blink.user_timing'] },
+  });
+  const result = await run();
+  const done = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.end');
+  const { stream } = await done;
+  let text = '';
+  for (;;) {
+    const chunk = await cdp.send('IO.read', { handle: stream });
+    text += chunk.base64Encoded ? Buffer.from(chunk.data, 'base64').toString() : chunk.data;
+    if (chunk.eof) break;
+  }
+  await cdp.send('IO.close', { handle: stream });
+  const events = JSON.parse(text).traceEvents ?? JSON.parse(text);
+  const marks = events.filter((e) => e.name === 'slide-change');
+  const tasks = events.filter((e) => e.name === 'RunTask' && e.ph === 'X' && typeof e.tdur === 'number');
+  const cpu = marks
+    .map((mark) => tasks.find((task) => task.tid === mark.tid && task.ts <= mark.ts && mark.ts <= task.ts + task.dur))
+    .filter(Boolean)
+    .map((task) => task.tdur / 1000);
+  return { result, cpu };
+}
+
+const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
+
+const HARNESS = 'e2e/browser/renderer/harness.html';
+const outDir = mkdtempSync(join(tmpdir(), 'hinova-bench-'));
+await build({
+  root: REPO_ROOT,
+  configFile: false,
+  logLevel: 'silent',
+  mode: 'production',
+  plugins: [react()],
+  build: { outDir, emptyOutDir: true, rolldownOptions: { input: resolve(REPO_ROOT, HARNESS) } },
+});
+const server = await preview({
+  root: REPO_ROOT,
+  configFile: false,
+  logLevel: 'silent',
+  build: { outDir },
+  preview: { host: '127.0.0.1', port: 0, strictPort: false, open: false },
+});
+const address = server.httpServer.address();
+const browser = await launchChromium();
+try {
+  const page = await browser.context.newPage();
+  await page.goto(`http://127.0.0.1:${address.port}/${HARNESS}`);
+  await page.waitForFunction(() => 'renderHarness' in window, undefined, { timeout: 60_000 });
+  // Count the layouts the fitting makes: each trial reads the slide text's height once.
+  await page.evaluate(() => {
+    const original = Object.getOwnPropertyDescriptor(HTMLElement.prototype, 'offsetHeight');
+    window.fitLayouts = 0;
+    Object.defineProperty(HTMLElement.prototype, 'offsetHeight', {
+      get() {
+        if (this.hasAttribute('data-slide-text')) window.fitLayouts += 1;
+        return original.get.call(this);
+      },
+    });
+  });
+  const slides = Array.from({ length: CHANGES + 1 }, (_, n) => slide(n));
+  for (const fontSize of fontSizes) {
+    const spec = (content) => ({
+      layoutId: 'builtin-auditorio', width: 1920, height: 1080, mode: 'preview',
+      theme: { fontSize }, data: { content, title: 'Benchmark', artist: 'HinovaPro', totalSlides: CHANGES, slideIndex: 0 },
+    });
+    await page.evaluate((first) => window.renderHarness.show(first), spec(slides[0]));
+    const { result, cpu } = await traced(page, () => page.evaluate(async ({ specs }) => {
+      window.fitLayouts = 0;
+      const times = [];
+      const factors = new Set();
+      for (const next of specs) {
+        // The first task of each change is found in the trace by this mark.
+        performance.mark('slide-change');
+        times.push(window.renderHarness.timeChange(next));
+        factors.add(document.querySelector('[data-slide-text]')?.style.fontSize);
+        await window.renderHarness.nextFrame();
+      }
+      return { times, layouts: window.fitLayouts, distinctSizes: factors.size };
+    }, { specs: slides.slice(1).map(spec) }));
+    const wall = [...result.times].sort((a, b) => a - b);
+    const thread = [...cpu].sort((a, b) => a - b);
+    const figures = (list) =>
+      `mediana ${percentile(list, 50).toFixed(2)} ms, p95 ${percentile(list, 95).toFixed(2)} ms, máx ${list.at(-1).toFixed(2)} ms`;
+    console.log(`fonte ${fontSize}: ${CHANGES} trocas, ${(result.layouts / CHANGES).toFixed(2)} layouts por ajuste, ${result.distinctSizes} tamanhos distintos`);
+    console.log(`  tempo de parede:        ${figures(wall)}`);
+    console.log(`  CPU da tarefa (${thread.length}): ${thread.length ? figures(thread) : 'sem dados de rastreio'}`);
+  }
+} finally {
+  await browser.close();
+  await server.close();
+  rmSync(outDir, { recursive: true, force: true });
+}

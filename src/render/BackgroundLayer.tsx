@@ -1,0 +1,98 @@
+// The background of a surface: nothing, a solid colour, or the theme's background (its colour,
+// or black under an animated background, picture or video). In "live" mode a background video
+// obeys the operator's background-video controls and the "bg-video-seek" window event.
+import { useEffect, useRef } from 'react';
+import { AnimatedBackground } from './AnimatedBackground';
+import { displayAddress, isVideoAddress } from './backgroundSource';
+import type { BackgroundVideoState, LayoutBackground, RenderMode } from './layoutTypes';
+import { ShaderStill } from './ShaderStill';
+import type { Theme } from './theme';
+
+export const BG_VIDEO_SEEK_EVENT = 'bg-video-seek';
+const COVER = { position: 'absolute', inset: 0, width: '100%', height: '100%', objectFit: 'cover' } as const;
+
+interface BackgroundVideoProps {
+  address: string;
+  opacity: number;
+  live: boolean;
+  state: BackgroundVideoState | null | undefined;
+}
+
+function BackgroundVideo({ address, opacity, live, state }: BackgroundVideoProps) {
+  const video = useRef<HTMLVideoElement>(null);
+  const controlled = live && !!state;
+  const playing = state?.playing;
+  const volume = state?.volume;
+  const muted = state?.muted;
+
+  useEffect(() => {
+    const element = video.current;
+    if (!element || !controlled) return;
+    element.volume = typeof volume === 'number' && Number.isFinite(volume) ? Math.min(1, Math.max(0, volume)) : 0.5;
+    element.muted = muted ?? true;
+    if (playing === false) element.pause?.();
+    else element.play?.()?.catch?.((error: unknown) => console.warn('Autoplay bloqueado pelo navegador:', error));
+  }, [controlled, playing, volume, muted]);
+
+  useEffect(() => {
+    if (!live) return;
+    const onSeek = (event: Event) => {
+      const seconds = Number((event as CustomEvent).detail);
+      if (video.current && Number.isFinite(seconds)) video.current.currentTime = Math.max(0, seconds);
+    };
+    window.addEventListener(BG_VIDEO_SEEK_EVENT, onSeek);
+    return () => window.removeEventListener(BG_VIDEO_SEEK_EVENT, onSeek);
+  }, [live]);
+
+  return (
+    <video
+      ref={video}
+      src={address}
+      autoPlay
+      loop
+      playsInline
+      preload="auto"
+      muted={controlled ? (muted ?? true) : true}
+      style={{ ...COVER, opacity }}
+    />
+  );
+}
+
+export interface BackgroundLayerProps {
+  background: LayoutBackground | undefined;
+  theme: Theme;
+  mode: RenderMode;
+  bgVideoState?: BackgroundVideoState | null;
+}
+
+export function BackgroundLayer({ background, theme, mode, bgVideoState }: BackgroundLayerProps) {
+  const source = background?.source;
+  if (source === 'none') return null;
+  if (source === 'color') {
+    return <div data-background="color" style={{ position: 'absolute', inset: 0, background: background?.color }} />;
+  }
+
+  const shaderId = typeof theme.shaderId === 'string' && theme.shaderId !== '' ? theme.shaderId : null;
+  const picture = typeof theme.backgroundImage === 'string' && theme.backgroundImage !== '' ? theme.backgroundImage : null;
+  const opacity = typeof theme.backgroundImageOpacity === 'number' ? theme.backgroundImageOpacity : 1;
+  const fill = shaderId || picture ? '#000000' : theme.backgroundColor;
+
+  let drawn = null;
+  if (shaderId && mode === 'thumb') {
+    drawn = <ShaderStill key={shaderId} shaderId={shaderId} />;
+  } else if (shaderId) {
+    const input = picture ? displayAddress(picture) : null;
+    drawn = <AnimatedBackground key={`${shaderId}\u0000${input ?? ''}`} shaderId={shaderId} params={theme.shaderProps} picture={input} />;
+  } else if (picture) {
+    const address = displayAddress(picture);
+    drawn = isVideoAddress(address) || isVideoAddress(picture)
+      ? <BackgroundVideo key={address} address={address} opacity={opacity} live={mode === 'live'} state={bgVideoState} />
+      : <img src={address} alt="" draggable={false} style={{ ...COVER, opacity }} />;
+  }
+
+  return (
+    <div data-background="theme" style={{ position: 'absolute', inset: 0, background: fill }}>
+      {drawn}
+    </div>
+  );
+}

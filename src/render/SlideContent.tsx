@@ -1,0 +1,117 @@
+// The slide content: one slide value drawn with the theme's typography and transition. Used by
+// the slide layer of every surface and, alone, by the control screen's slide thumbnails.
+//
+// The old slide leaves (fade out, 0.15 s) before the new one enters (0.25 s), so two slides never
+// overlap; the slide present when the surface first shows does not animate, and a preview never
+// animates at all.
+import { useRef, type CSSProperties } from 'react';
+import { AnimatePresence, motion, type Variants } from 'motion/react';
+import { isDesignSlide, isMediaSlide, slideText, type MediaSlide, type SlideValue } from '../live/slideValue';
+import { fontWeightNumber } from './fontWeight';
+import { MediaSlideView, type MediaPlayback } from './MediaSlideView';
+import { slideIdentity } from './slideIdentity';
+import { fontStack, TEXT_SHADOW } from './textStyle';
+import type { Theme } from './theme';
+import { fillTokens, isMediaContent, type TokenContext } from './tokens';
+import { lp } from './units';
+import { useFitFactor } from './useFitFactor';
+
+export interface SlideContentProps {
+  content: SlideValue | null | undefined;
+  theme: Theme;
+  isPreview: boolean;
+  autoPlay?: boolean;
+  showControls?: boolean;
+  context?: TokenContext;
+  /** Height left for the slide text; the height of the box holding the content when not given. */
+  room?: () => number;
+  /** Anything outside the text that changes the room (the reference line). */
+  roomKey?: string;
+}
+
+function shownText(content: SlideValue, context: TokenContext | undefined): string {
+  if (isDesignSlide(content)) return context ? fillTokens(slideText(content), context) : slideText(content);
+  const text = slideText(content);
+  return context && text.includes('{{') ? fillTokens(text, context) : text;
+}
+
+function transitionOf(theme: Theme, isPreview: boolean): string {
+  if (isPreview) return 'none';
+  return typeof theme.transitionType === 'string' && theme.transitionType !== '' ? theme.transitionType : 'fade';
+}
+
+function variantsFor(transition: string): Variants {
+  return {
+    enter: {
+      opacity: 0,
+      scale: transition === 'zoom' ? 0.95 : 1,
+      x: transition === 'slide' ? 40 : 0,
+    },
+    shown: { opacity: 1, scale: 1, x: 0, transition: { duration: 0.25, ease: 'easeOut' } },
+    leave: { opacity: 0, transition: { duration: 0.15, ease: 'easeIn' } },
+  };
+}
+
+function SlideText({ text, theme, room, roomKey }: { text: string; theme: Theme; room?: () => number; roomKey?: string }) {
+  const element = useRef<HTMLDivElement>(null);
+  const sizeFor = (factor: number) => lp(theme.fontSize * factor);
+  const factor = useFitFactor({
+    enabled: true,
+    key: [text, theme.fontSize, theme.lineHeight, theme.fontFamily, theme.letterSpacing, theme.fontWeight, roomKey].join('\u0000'),
+    text: element,
+    // Standing alone, the room is the box the content is placed in (above the transition box).
+    room: room ?? (() => element.current?.parentElement?.parentElement?.clientHeight ?? 0),
+    sizeFor,
+    lineHeightPercent: theme.lineHeight,
+  });
+  const style: CSSProperties = {
+    flex: 'none',
+    width: '100%',
+    whiteSpace: 'pre-wrap',
+    fontFamily: fontStack(theme.fontFamily),
+    fontWeight: fontWeightNumber(theme.fontWeight),
+    fontSize: sizeFor(factor),
+    color: theme.textColor,
+    textAlign: theme.textAlign === 'left' || theme.textAlign === 'right' ? theme.textAlign : 'center',
+    lineHeight: theme.lineHeight / 100,
+    letterSpacing: lp(theme.letterSpacing),
+    textShadow: TEXT_SHADOW,
+  };
+  return (
+    <div ref={element} data-slide-text="" style={style}>
+      {text}
+    </div>
+  );
+}
+
+function Slide(props: SlideContentProps & { content: SlideValue }) {
+  const { content, theme, isPreview, autoPlay = true, showControls = false, context, room, roomKey } = props;
+  if (isMediaContent(content)) {
+    if (!isMediaSlide(content)) return null;
+    const playback: MediaPlayback = { autoPlay, muted: isPreview, showControls };
+    return <MediaSlideView slide={content as MediaSlide} playback={playback} />;
+  }
+  return <SlideText text={shownText(content, context)} theme={theme} room={room} roomKey={roomKey} />;
+}
+
+export function SlideContent(props: SlideContentProps) {
+  const { content, theme, isPreview } = props;
+  const identity = slideIdentity(content);
+  const transition = transitionOf(theme, isPreview);
+  const slide = identity === null || content == null ? null : <Slide {...props} content={content} />;
+  const media = content != null && isMediaContent(content);
+  const boxStyle: CSSProperties = media ? { width: '100%', height: '100%' } : { width: '100%', flex: 'none' };
+
+  if (transition === 'none') {
+    return slide && <div key={identity} style={boxStyle}>{slide}</div>;
+  }
+  return (
+    <AnimatePresence mode="wait" initial={false}>
+      {slide && (
+        <motion.div key={identity} style={boxStyle} variants={variantsFor(transition)} initial="enter" animate="shown" exit="leave">
+          {slide}
+        </motion.div>
+      )}
+    </AnimatePresence>
+  );
+}

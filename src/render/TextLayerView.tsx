@@ -1,0 +1,78 @@
+// A text or clock layer: a clipping column box holding the layer's text with tokens filled,
+// separators tidied and capitals when asked, drawn in the effective style; shrunk to fit its box
+// when the layer asks for it.
+import { useRef, type CSSProperties } from 'react';
+import type { ClockLayer, TextLayer } from './layoutTypes';
+import type { Theme } from './theme';
+import { layerText, type TokenContext } from './tokens';
+import { fontStack, resolveTextStyle, TEXT_SHADOW } from './textStyle';
+import { lp } from './units';
+import { useFitFactor } from './useFitFactor';
+
+const JUSTIFY: Record<string, CSSProperties['justifyContent']> = { top: 'flex-start', bottom: 'flex-end' };
+
+function clockText(layer: ClockLayer, context: TokenContext): string {
+  if (layer.format === 'date') return context.data;
+  if (layer.format === 'both') return `${context.data} ${context.hora}`;
+  return context.hora;
+}
+
+export function TextLayerView({ layer, theme, context }: { layer: TextLayer | ClockLayer; theme: Theme; context: TokenContext }) {
+  const box = useRef<HTMLDivElement>(null);
+  const textElement = useRef<HTMLDivElement>(null);
+  const style = resolveTextStyle(layer.style, theme, layer.inheritTheme === true);
+  const text = layer.type === 'clock'
+    ? clockText(layer, context)
+    : layerText(String(layer.text ?? ''), context, layer.uppercase === true);
+  const sizeFor = (factor: number) => lp(style.fontSize * factor);
+  const factor = useFitFactor({
+    enabled: layer.autoFit === true,
+    key: [text, style.fontSize, style.lineHeight, style.fontFamily, style.letterSpacing, style.fontWeight].join('\u0000'),
+    text: textElement,
+    room: () => box.current?.clientHeight ?? 0,
+    sizeFor,
+    lineHeightPercent: style.lineHeight,
+    resizeTarget: box,
+  });
+  const padding = typeof layer.boxPadding === 'number' && layer.boxPadding > 0 ? lp(layer.boxPadding) : undefined;
+
+  return (
+    <div
+      ref={box}
+      style={{
+        width: '100%',
+        height: '100%',
+        display: 'flex',
+        flexDirection: 'column',
+        justifyContent: JUSTIFY[String(layer.verticalAlign)] ?? 'center',
+        overflow: 'hidden',
+        boxSizing: 'border-box',
+        background: layer.boxBackground || undefined,
+        padding,
+      }}
+    >
+      <div
+        ref={textElement}
+        data-layer-text=""
+        style={{
+          flex: 'none',
+          whiteSpace: 'pre-wrap',
+          overflowWrap: 'normal',
+          fontFamily: fontStack(style.fontFamily),
+          fontWeight: style.fontWeight,
+          fontSize: sizeFor(factor),
+          color: style.color,
+          textAlign: style.textAlign,
+          lineHeight: style.lineHeight / 100,
+          letterSpacing: lp(style.letterSpacing),
+          textShadow: style.textShadow ? TEXT_SHADOW : undefined,
+          // The outline is painted under the fill, so only its outer half shows around each glyph.
+          WebkitTextStroke: style.strokeWidth > 0 ? `${lp(style.strokeWidth)} ${style.strokeColor}` : undefined,
+          paintOrder: style.strokeWidth > 0 ? 'stroke fill' : undefined,
+        }}
+      >
+        {text}
+      </div>
+    </div>
+  );
+}

@@ -1,16 +1,16 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { chromium, type Browser, type Page } from 'playwright-core';
+import type { Page } from 'playwright-core';
+import { launchChromium } from '../../scripts/lib/browser.mjs';
 import { broadcastStateText, buildBroadcastState, type BroadcastItem } from '../../src/live/broadcastState';
 import { emptyLayoutStore, layoutForOutput } from '../../src/render/layoutStore';
 import { defaultTheme } from '../../src/render/theme';
 import { startBroadcastLink, type BroadcastLinkRig } from './broadcastLink';
-import { CHROMIUM_ARGS } from './harness';
 
 // The broadcast page as OBS sees it: Chromium at 1920 × 1080 on "/saida" of the host's real
 // server, fed by publishes as the control window makes them.
 describe('broadcast page over the link', () => {
   let link: BroadcastLinkRig;
-  let browser: Browser;
+  let browser: Awaited<ReturnType<typeof launchChromium>>;
   let page: Page;
 
   const song: BroadcastItem = { type: 'lyrics', title: 'Grande é o Senhor', artist: 'Adhemar', tone: 'G', slides: ['Grande é o Senhor', 'Na cidade do nosso Deus', 'Aleluia ao Rei'] };
@@ -35,14 +35,14 @@ describe('broadcast page over the link', () => {
     }, { text, present });
     const sentAt = Date.now();
     await link.publish(stateText);
-    const seenAt = await page.evaluate(() => window.__broadcastSeen);
+    const seenAt = await page.evaluate(() => window.__broadcastSeen!);
     return seenAt - sentAt;
   }
 
   beforeAll(async () => {
     link = await startBroadcastLink();
-    browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
-    page = await browser.newPage({ viewport: { width: 1920, height: 1080 } });
+    browser = await launchChromium();  // 1920 × 1080, as an OBS browser source is set up
+    page = await browser.context.newPage();
     await page.goto(`${link.origin}/saida`);
   });
 

@@ -11,6 +11,8 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev
   libboost-dev nlohmann-json3-dev libsqlite3-dev libssl-dev libsodium-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # HTTP load benchmarks against our own servers on loopback
+  wrk
   # UI build and browser tests
   nodejs npm chromium
   # desktop end-to-end tests

@@ -12,6 +12,7 @@
 #include "app/identity.hpp"
 #include "app/startup.hpp"
 #include "app/window_service.hpp"
+#include "broadcast/broadcast_commands.hpp"
 #include "core/instance_lock.hpp"
 #include "core/log.hpp"
 #include "core/worker_pool.hpp"
@@ -60,9 +61,11 @@ int main(int argc, char** argv) {
   if (!created.ok()) return fatal(created.error().message);
   shell::Shell& shell = *created.value();
 
+  broadcast::BroadcastLink broadcast_link;  // outlives the workers that publish into it
   BridgeRouter router;
   WorkerPool workers(2);
   register_app_commands(router, shell, workers);
+  broadcast::register_broadcast_commands(router, broadcast_link, workers);
   register_window_service(router, shell);
   HostServices services(router, shell, folders);
   shell.set_bridge_handler([&router](const std::string& label, const std::string& message, shell::BridgeReply reply) {

@@ -9,18 +9,21 @@ namespace hinova::host::bundle {
 
 std::span<const Asset> all() { return generated::assets(); }
 
-const Asset* find(std::string_view name) {
-  const auto assets = all();
+const Asset* find(std::string_view name) { return find(all(), name); }
+
+const Asset* resolve(std::string_view request_path) { return resolve(all(), request_path); }
+
+const Asset* find(std::span<const Asset> assets, std::string_view name) {
   const auto found = std::ranges::lower_bound(assets, name, {}, &Asset::name);
   return found != assets.end() && found->name == name ? &*found : nullptr;
 }
 
-const Asset* resolve(std::string_view request_path) {
+const Asset* resolve(std::span<const Asset> assets, std::string_view request_path) {
   while (request_path.starts_with('/')) request_path.remove_prefix(1);
   const std::string name(request_path);
   for (const std::string& candidate : {name, name + ".html", name + "/index.html", std::string("index.html")}) {
     if (candidate.empty()) continue;
-    if (const auto* asset = find(candidate)) return asset;
+    if (const auto* asset = find(assets, candidate)) return asset;
   }
   return nullptr;
 }

@@ -27,6 +27,11 @@ const Asset* find(std::string_view name);
 // nullptr only when not even the entry page exists.
 const Asset* resolve(std::string_view request_path);
 
+// The same two lookups over another asset set sorted by name (a server given a fixture set in
+// its tests uses these; the forms above search the embedded bundle).
+const Asset* find(std::span<const Asset> assets, std::string_view name);
+const Asset* resolve(std::span<const Asset> assets, std::string_view request_path);
+
 // The original bytes of `asset` (inflated when stored compressed).
 std::string contents(const Asset& asset);
 

@@ -17,19 +17,10 @@ export interface SavedThemeEntry {
 export const BUILTIN_THEME_PREFIX = 'builtin-';
 const BUILTIN_CREATED_AT = '2026-10-18T00:00:00.000Z';
 
-interface BuiltinLook {
-  id: string;
-  name: string;
-  description: string;
-  backgroundColor: string;
-  shaderId?: string;
-  textColor: string;
-  fontFamily: string;
-  fontWeight: string;
-  fontSize: number;
-  lineHeight: number;
-  letterSpacing: number;
-}
+type BuiltinLook = { id: string; name: string; description: string } & Pick<
+  Theme,
+  'backgroundColor' | 'shaderId' | 'textColor' | 'fontFamily' | 'fontWeight' | 'fontSize' | 'lineHeight' | 'letterSpacing'
+>;
 
 const LOOKS: readonly BuiltinLook[] = [
   { id: 'classico', name: 'Clássico Escuro', description: 'Fundo preto e letra branca forte. Funciona em qualquer projetor.', backgroundColor: '#000000', textColor: '#FFFFFF', fontFamily: 'SUSE', fontWeight: 'Bold', fontSize: 54, lineHeight: 120, letterSpacing: 0 },

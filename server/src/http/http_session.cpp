@@ -1,0 +1,102 @@
+#include "http/http_session.hpp"
+
+#include "http/request_identity.hpp"
+#include "http/router.hpp"
+#include "limits.hpp"
+#include "realtime/websocket_session.hpp"
+#include "util/query_string.hpp"
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/beast/websocket.hpp>
+
+namespace hinova::server {
+namespace {
+
+namespace beast = boost::beast;
+using boost::beast::http::status;
+
+Response too_large() {
+  return json_response(status::payload_too_large, {{"statusCode", "413"},
+                                                   {"code", "PayloadTooLarge"},
+                                                   {"error", "Payload too large"},
+                                                   {"message", "The request body exceeds the maximum allowed size"}});
+}
+
+}  // namespace
+
+HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, BackendContext& context,
+                         std::unique_ptr<ConnectionSlot> slot)
+    : stream_(std::move(socket)), context_(context), slot_(std::move(slot)) {}
+
+void HttpSession::run() {
+  boost::asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->read_request(); });
+}
+
+void HttpSession::read_request() {
+  parser_.emplace();
+  parser_->header_limit(limits::kMaxHeaderBytes);
+  parser_->body_limit(limits::kMaxUploadBytes);
+  stream_.expires_after(limits::kHttpReadTimeout);
+  http::async_read_header(stream_, buffer_, *parser_,
+                          [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_header(ec); });
+}
+
+void HttpSession::on_header(beast::error_code ec) {
+  if (ec == http::error::header_limit) return send(json_response(status::request_header_fields_too_large,
+                                                                 {{"message", "Request headers too large"}}),
+                                                   true);
+  if (ec) return close();
+  auto& request = parser_->get();
+
+  if (beast::websocket::is_upgrade(request)) {
+    const auto target = parse_target(request.target());
+    if (!target || target->path != "/realtime/v1/websocket") {
+      return send(json_response(status::not_found, {{"message", "Not found"}}), true);
+    }
+    auto claims = api_key_claims(request, *target, context_.jwt);
+    if (!claims) return send(json_response(status::unauthorized, {{"message", "Invalid API key"}}), true);
+    const auto version = target->param("vsn").value_or("1.0.0") == "2.0.0" ? PhoenixVersion::v2 : PhoenixVersion::v1;
+    stream_.expires_never();
+    std::make_shared<WebSocketSession>(stream_.release_socket(), context_, std::move(slot_), version,
+                                       std::move(claims.value()))
+        ->run(parser_->release());
+    return;
+  }
+
+  const bool upload = std::string_view(request.target()).rfind("/storage/v1/", 0) == 0;
+  const std::size_t limit = upload ? limits::kMaxUploadBytes : limits::kMaxJsonBodyBytes;
+  if (parser_->content_length() && *parser_->content_length() > limit) return send(too_large(), true);
+  parser_->body_limit(limit);
+  http::async_read(stream_, buffer_, *parser_,
+                   [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_body(ec); });
+}
+
+void HttpSession::on_body(beast::error_code ec) {
+  if (ec == http::error::body_limit) return send(too_large(), true);
+  if (ec) return close();
+  Request request = parser_->release();
+  Response response = route_request(request, context_);
+  send(std::move(response), !request.keep_alive());
+}
+
+void HttpSession::send(Response response, bool close_after) {
+  if (close_after) response.keep_alive(false);
+  // Answers the session makes itself (limits, refused upgrades) have not passed the router.
+  if (!response.has_content_length()) {
+    response.set(http::field::access_control_allow_origin, "*");
+    response.prepare_payload();
+  }
+  auto shared = std::make_shared<Response>(std::move(response));
+  http::async_write(stream_, *shared,
+                    [self = shared_from_this(), shared, close_after](beast::error_code ec, std::size_t) {
+                      if (ec || close_after) return self->close();
+                      self->read_request();
+                    });
+}
+
+void HttpSession::close() {
+  beast::error_code ignored;
+  stream_.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+}
+
+}  // namespace hinova::server

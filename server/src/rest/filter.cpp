@@ -145,6 +145,7 @@ PgResult<std::vector<std::size_t>> parse_select(const TableSpec& table, std::str
 
 PgResult<std::string> parse_order(const TableSpec& table, std::string_view order) {
   std::string sql;
+  if (order.empty()) return sql;
   for (const auto& term : split_top_level(order)) {
     std::vector<std::string> words;
     std::size_t start = 0;

@@ -9,11 +9,15 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <array>
+
 namespace hinova::server {
 namespace {
 
 namespace beast = boost::beast;
 using boost::beast::http::status;
+
+constexpr std::chrono::seconds kLingerTimeout{5};
 
 Response too_large() {
   return json_response(status::payload_too_large, {{"statusCode", "413"},
@@ -97,6 +101,18 @@ void HttpSession::send(Response response, bool close_after) {
 void HttpSession::close() {
   beast::error_code ignored;
   stream_.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+  // Lingering close: keep reading (and dropping) what the client is still sending, so a client
+  // refused mid-upload reads our answer instead of a connection reset.
+  drain();
+}
+
+void HttpSession::drain() {
+  stream_.expires_after(kLingerTimeout);
+  auto scratch = std::make_shared<std::array<char, 16 * 1024>>();
+  stream_.async_read_some(boost::asio::buffer(*scratch),
+                          [self = shared_from_this(), scratch](beast::error_code ec, std::size_t) {
+                            if (!ec) self->drain();
+                          });
 }
 
 }  // namespace hinova::server

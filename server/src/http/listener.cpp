@@ -47,6 +47,9 @@ void Listener::accept_next() {
                                                                            net::ip::tcp::socket socket) {
     if (ec == net::error::operation_aborted || !self->acceptor_.is_open()) return;
     if (!ec) {
+      // Realtime pushes are small frames; waiting for Nagle's algorithm would add tens of ms.
+      boost::system::error_code ignored;
+      socket.set_option(net::ip::tcp::no_delay(true), ignored);
       if (auto slot = ConnectionSlot::acquire(self->connections_, limits::kMaxConnections)) {
         std::make_shared<HttpSession>(std::move(socket), self->context_, std::move(slot))->run();
       }

@@ -143,6 +143,20 @@ Row row_at(Database& db, const TableSpec& table, std::int64_t rowid) {
   return read_row(table, statement);
 }
 
+// Writes `cells` into the row at `rowid`; an empty list writes nothing.
+void update_cells(Database& db, const TableSpec& table, const Cells& cells, std::int64_t rowid) {
+  if (cells.empty()) return;
+  std::string assignments;
+  for (const auto& [column, value] : cells) {
+    assignments += (assignments.empty() ? "" : ", ") + sql_identifier(column->name) + " = ?";
+  }
+  auto update = db.prepare("UPDATE " + sql_identifier(table.sql_name) + " SET " + assignments + " WHERE rowid = ?");
+  int index = 1;
+  for (const auto& [column, value] : cells) bind_sql_value(update, index++, value);
+  update.bind_int(index, rowid);
+  update.run();
+}
+
 bool is_unique_violation(const SqliteError& error) {
   return std::string_view(error.what()).find("UNIQUE constraint failed") != std::string_view::npos;
 }
@@ -308,15 +322,7 @@ Response insert_rows(const Request& request, const ParsedTarget& target, const T
         if (auto denied = check_existing_row(claims, table, owner_of(old_row).value_or(""))) {
           return error_response(*denied);
         }
-        if (!cells.empty()) {
-          std::string assignments;
-          for (const auto& [column, value] : cells) assignments += (assignments.empty() ? "" : ", ") + sql_identifier(column->name) + " = ?";
-          auto update = db.prepare("UPDATE " + sql_identifier(table.sql_name) + " SET " + assignments + " WHERE rowid = ?");
-          int index = 1;
-          for (const auto& [column, value] : cells) bind_sql_value(update, index++, value);
-          update.bind_int(index, rowid);
-          update.run();
-        }
+        update_cells(db, table, cells, rowid);
         Row new_row = row_at(db, table, rowid);
         written.push_back(new_row);
         changes.push_back({&table, "UPDATE", std::move(new_row), old_row, now});
@@ -377,15 +383,9 @@ Response update_rows(const Request& request, const ParsedTarget& target, const T
     while (select.step()) matched.emplace_back(select.column_int(0), read_row(table, select, 1));
     if (cells.empty()) matched.clear();  // an empty body changes nothing
 
-    std::string assignments;
-    for (const auto& [column, value] : cells) assignments += (assignments.empty() ? "" : ", ") + sql_identifier(column->name) + " = ?";
     for (auto& [rowid, old_row] : matched) {
-      auto update = db.prepare("UPDATE " + sql_identifier(table.sql_name) + " SET " + assignments + " WHERE rowid = ?");
-      int index = 1;
-      for (const auto& [column, value] : cells) bind_sql_value(update, index++, value);
-      update.bind_int(index, rowid);
       try {
-        update.run();
+        update_cells(db, table, cells, rowid);
       } catch (const SqliteError& error) {
         if (!is_unique_violation(error)) throw;
         Row clash = old_row;

@@ -152,7 +152,8 @@ void RealtimeHub::join(const std::shared_ptr<RealtimeSubscriber>& subscriber, co
   }
   const auto& payload = message.payload;
   Claims claims = socket_claims;
-  if (payload.contains("access_token") && payload["access_token"].is_string()) {
+  if (payload.contains("access_token") && !payload["access_token"].is_null()) {
+    if (!payload["access_token"].is_string()) return refuse("MalformedJWT: The token provided is not a valid JWT");
     auto verified = jwt_.verify(payload["access_token"].get<std::string>(), unix_seconds_now());
     if (!verified) return refuse(verified.error().message);
     claims = std::move(verified.value());
@@ -197,8 +198,10 @@ void RealtimeHub::join(const std::shared_ptr<RealtimeSubscriber>& subscriber, co
     if (!known_event || binding.schema != "public" || (table != "*" && !binding.table)) {
       return refuse("Unable to subscribe to changes with given parameters");
     }
-    if (entry.contains("filter") && entry["filter"].is_string()) {
-      if (!binding.table) return refuse("Unable to subscribe to changes with given parameters");
+    if (entry.contains("filter") && !entry["filter"].is_null()) {
+      if (!binding.table || !entry["filter"].is_string()) {
+        return refuse("Unable to subscribe to changes with given parameters");
+      }
       binding.filter = parse_change_filter(entry["filter"].get<std::string>(), *binding.table);
       if (!binding.filter) return refuse("Unable to subscribe to changes with given parameters: invalid filter");
     }

@@ -91,6 +91,11 @@ std::string string_field(const nlohmann::json& body, const char* name) {
   return body.contains(name) && body[name].is_string() ? body[name].get<std::string>() : std::string();
 }
 
+const std::string& decoy_password_hash() {
+  static const std::string hash = hash_password(random_hex(16)).value_or("");
+  return hash;
+}
+
 Response bad_json() { return auth_error(status::bad_request, "bad_json", "Could not parse request body as JSON"); }
 
 Response signup(const Request& request, const ParsedTarget& target, BackendContext& context) {
@@ -147,8 +152,13 @@ Response password_grant(const Request& request, BackendContext& context) {
   const std::string password = string_field(*body, "password");
   AuthStore store(*context.db);
   const auto user = store.find_by_email(email);
-  if (!user || password.empty() || password.size() > limits::kMaxPasswordLength ||
-      !verify_password(password, user->password_hash)) {
+  const bool usable = !password.empty() && password.size() <= limits::kMaxPasswordLength;
+  if (!user) {
+    // Spend the time a real check takes, so the answer's delay does not tell which addresses exist.
+    verify_password(password, decoy_password_hash());
+    return auth_error(status::bad_request, "invalid_credentials", "Invalid login credentials");
+  }
+  if (!usable || !verify_password(password, user->password_hash)) {
     return auth_error(status::bad_request, "invalid_credentials", "Invalid login credentials");
   }
   if (!user->email_confirmed_at) return auth_error(status::bad_request, "email_not_confirmed", "Email not confirmed");

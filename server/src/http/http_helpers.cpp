@@ -37,6 +37,10 @@ void apply_cors(const Request& request, Response& response) {
   response.set(http::field::access_control_expose_headers,
                "Content-Range, X-Supabase-Api-Version, Content-Length, ETag, Content-Type, Accept-Ranges");
   response.set(http::field::access_control_max_age, "86400");
+  // Chromium asks before a page of another origin may reach a loopback address.
+  if (!header_value(request, "access-control-request-private-network").empty()) {
+    response.set("Access-Control-Allow-Private-Network", "true");
+  }
 }
 
 }  // namespace hinova::server

@@ -7,6 +7,8 @@
 #include "realtime/hub.hpp"
 #include "util/sqlite_db.hpp"
 
+#include <boost/asio/any_io_executor.hpp>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,6 +35,10 @@ struct BackendContext {
   JwtCodec jwt;
   std::unique_ptr<Database> db;
   RealtimeHub hub;
+  // Auth requests hash passwords with argon2id (about 64 MiB and a tenth of a second each); they
+  // run on this single-threaded executor, so they neither stall the sockets' threads nor stack
+  // up memory. Set by the owner before the first connection is accepted.
+  boost::asio::any_io_executor password_work;
 
   std::filesystem::path storage_dir() const { return settings.data_dir / "storage"; }
 };

@@ -6,6 +6,7 @@
 #include "schema.hpp"
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <nlohmann/json.hpp>
 #include <sodium.h>
 
@@ -20,6 +21,9 @@ struct LocalBackend::Impl {
   // Declared before the io_context so sessions, destroyed with it, never outlive the context.
   std::unique_ptr<BackendContext> context;
   boost::asio::io_context io;
+  // Declared after the io_context: auth requests still queued here hold sessions whose sockets
+  // belong to it, so this pool must be destroyed first.
+  boost::asio::thread_pool password_work{1};
   std::shared_ptr<Listener> listener;
   std::vector<std::thread> threads;
   std::once_flag stopped;
@@ -61,6 +65,7 @@ Result<std::unique_ptr<LocalBackend>> LocalBackend::start(LocalBackendConfig con
   impl->context = std::make_unique<BackendContext>(
       BackendSettings{"", config.data_dir, config.require_email_confirmation}, keys.value().anon_key,
       keys.value().jwt_secret, std::move(db.value()));
+  impl->context->password_work = impl->password_work.get_executor();
   auto listener = Listener::open(impl->io, {address, config.port}, *impl->context);
   if (!listener) return listener.error();
   impl->listener = listener.value();
@@ -92,6 +97,8 @@ void LocalBackend::stop() {
     impl_->listener->stop();
     impl_->io.stop();
     for (auto& thread : impl_->threads) thread.join();
+    impl_->password_work.stop();
+    impl_->password_work.join();
   });
 }
 

@@ -7,6 +7,7 @@
 #include "util/query_string.hpp"
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/beast/websocket.hpp>
 
 #include <array>
@@ -78,9 +79,17 @@ void HttpSession::on_header(beast::error_code ec) {
 void HttpSession::on_body(beast::error_code ec) {
   if (ec == http::error::body_limit) return send(too_large(), true);
   if (ec) return close();
-  Request request = parser_->release();
-  Response response = route_request(request, context_);
-  send(std::move(response), !request.keep_alive());
+  auto request = std::make_shared<Request>(parser_->release());
+  const bool close_after = !request->keep_alive();
+  if (std::string_view(request->target()).rfind("/auth/v1/", 0) != 0) {
+    return send(route_request(*request, context_), close_after);
+  }
+  boost::asio::post(context_.password_work, [self = shared_from_this(), request, close_after] {
+    Response response = route_request(*request, self->context_);
+    boost::asio::post(self->stream_.get_executor(), [self, response = std::move(response), close_after]() mutable {
+      self->send(std::move(response), close_after);
+    });
+  });
 }
 
 void HttpSession::send(Response response, bool close_after) {

@@ -1,7 +1,8 @@
 #pragma once
 // One HTTP/1.1 connection: reads requests one after another (header first, so the body limit
 // can depend on the route), answers each through the router, and hands the socket over to a
-// WebSocketSession when a realtime upgrade arrives. Lives on its own strand; owns itself
+// WebSocketSession when a realtime upgrade arrives. Auth requests are answered on the context's
+// password_work executor, everything else inline. Lives on its own strand; owns itself
 // through shared_from_this while an operation is pending.
 
 #include "backend_context.hpp"

@@ -5,7 +5,8 @@
 //
 // Lifetime and threads: start() binds the port, prepares the data folder (database, signing
 // secret with mode 0600, "server.json" with the address and anon key) and returns a running
-// server that serves on its own Asio threads. stop() (also run by the destructor) stops
+// server that serves on its own Asio threads (`threads` of them, plus one that hashes
+// passwords). stop() (also run by the destructor) stops
 // accepting, closes every connection and joins the threads; it is idempotent.
 // url(), anon_key() and port() are immutable after start() and may be called from any thread;
 // stop() may be called from any thread except the server's own.

@@ -75,6 +75,7 @@ if (!isMainThread) {
 
     let done = 0;
     let failed = 0;
+    const roundTrips = [];
     const pending = [];
     const total = RATE * DURATION;
     const started = performance.now();
@@ -82,7 +83,14 @@ if (!isMainThread) {
       const wait = started + (seq * 1000) / RATE - performance.now();
       if (wait > 0) await new Promise((r) => setTimeout(r, wait));
       const row = { id: String(seq % 200), user_id: userId, title: String(now()), slides: ['Linha'] };
-      pending.push(writer.from('hnv-songs').upsert(row).then(({ error }) => (error ? (failed += 1) : (done += 1))));
+      const sent = performance.now();
+      pending.push(
+        writer.from('hnv-songs').upsert(row).then(({ error }) => {
+          roundTrips.push(performance.now() - sent);
+          if (error) failed += 1;
+          else done += 1;
+        }),
+      );
     }
     await Promise.all(pending);
     const elapsed = (performance.now() - started) / 1000;
@@ -95,7 +103,8 @@ if (!isMainThread) {
       )
     ).flat().sort((a, b) => a - b);
     await Promise.all(workers.map((w) => w.terminate()));
-    const pct = (p) => latencies[Math.min(latencies.length - 1, Math.floor((p / 100) * latencies.length))]?.toFixed(1);
+    roundTrips.sort((a, b) => a - b);
+    const pct = (p, sorted = latencies) => sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))]?.toFixed(1);
     console.log(JSON.stringify({
       clients: CLIENTS,
       target_upserts_per_s: RATE,
@@ -105,6 +114,7 @@ if (!isMainThread) {
       sustained_upserts_per_s: Number((done / elapsed).toFixed(1)),
       deliveries: `${latencies.length}/${total * CLIENTS}`,
       latency_ms: { p50: pct(50), p99: pct(99), max: latencies.at(-1)?.toFixed(1) },
+      upsert_round_trip_ms: { p50: pct(50, roundTrips), p99: pct(99, roundTrips) },
       server_rss_kib: { subscribed: rssSubscribed, end: rssEnd, peak: memory('VmHWM') },
     }, null, 2));
   } finally {

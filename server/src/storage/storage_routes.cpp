@@ -118,37 +118,57 @@ std::optional<Upload> read_upload(const Request& request) {
   return upload;
 }
 
-Result<void> write_object_file(const std::filesystem::path& folder, const std::string& id, std::string_view bytes) {
+// Writes the bytes to a private temporary file in `folder`; the caller renames it into place
+// once the database agrees, so a refused upload never touches a stored object.
+Result<std::filesystem::path> write_temporary_object(const std::filesystem::path& folder, std::string_view bytes) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  const auto final_path = folder / id;
-  const auto temporary = folder / (id + ".part");
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return Error::make("io", "Falha ao gravar o arquivo enviado");
+  const auto temporary = folder / (uuid_v4() + ".part");
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) {
+    std::filesystem::remove(temporary, ec);
+    return Error::make("io", "Falha ao gravar o arquivo enviado");
   }
-  std::filesystem::rename(temporary, final_path, ec);
-  if (ec) return Error::make("io", "Falha ao gravar o arquivo enviado: " + ec.message());
-  return success();
+  return temporary;
+}
+
+// Removes the temporary file unless it was moved into place.
+struct TemporaryFile {
+  std::filesystem::path path;
+  ~TemporaryFile() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove(path, ignored);
+  }
+};
+
+Response access_denied() {
+  return storage_error("403", "Unauthorized", "new row violates row-level security policy", "AccessDenied");
 }
 
 Response upload(const Request& request, const ParsedTarget& target, BackendContext& context) {
   auto claims = caller_claims(request, target, context.jwt);
-  if (!claims) return storage_error("403", "Unauthorized", claims.error().code == "expired" ? "jwt expired" : "invalid signature", "AccessDenied");
-  if (!claims.value().is_user() && !claims.value().is_service()) {
-    return storage_error("403", "Unauthorized", "new row violates row-level security policy", "AccessDenied");
+  if (!claims) {
+    const bool expired = claims.error().code == "expired";
+    return storage_error("403", "Unauthorized", expired ? "jwt expired" : "invalid signature", "AccessDenied");
   }
+  if (!claims.value().is_user() && !claims.value().is_service()) return access_denied();
   auto location = split_object_path(std::string_view(target.path).substr(kUploadPrefix.size()));
   if (!location) return storage_error("400", "InvalidKey", "Invalid key", "InvalidKey");
   const auto& [bucket, name] = *location;
   if (bucket != kMediaBucket) return storage_error("404", "Bucket not found", "Bucket not found", "NoSuchBucket");
   const std::string owner = claims.value().is_user() ? boost::algorithm::to_lower_copy(claims.value().sub) : "";
-  if (claims.value().is_user() && name.rfind(owner + "/", 0) != 0) {
-    return storage_error("403", "Unauthorized", "new row violates row-level security policy", "AccessDenied");
-  }
+  if (claims.value().is_user() && name.rfind(owner + "/", 0) != 0) return access_denied();
   const auto body = read_upload(request);
   if (!body) return storage_error("400", "InvalidRequest", "Malformed multipart body", "InvalidRequest");
+
+  // The bytes go to disk before the database lock is taken, so a large upload never holds up
+  // row writes and realtime deliveries.
+  const auto folder = context.storage_dir() / "objects";
+  auto written = write_temporary_object(folder, body->bytes);
+  if (!written) return storage_error("500", "InternalError", written.error().message, "InternalError");
+  TemporaryFile temporary{written.value()};
 
   const bool overwrite = request.method() == http::verb::put ||
                          boost::algorithm::iequals(header_value(request, "x-upsert"), "true");
@@ -165,31 +185,32 @@ Response upload(const Request& request, const ParsedTarget& target, BackendConte
       if (!overwrite) {
         return storage_error("409", "Duplicate", "The resource already exists", "ResourceAlreadyExists");
       }
-      if (claims.value().is_user() && find.column_text(1) != owner) {
-        return storage_error("403", "Unauthorized", "new row violates row-level security policy", "AccessDenied");
-      }
+      if (claims.value().is_user() && find.column_text(1) != owner) return access_denied();
       id = find.column_text(0);
     }
   }
   const bool existed = !id.empty();
   if (!existed) id = uuid_v4();
-  if (auto written = write_object_file(context.storage_dir() / "objects", id, body->bytes); !written) {
-    return storage_error("500", "InternalError", written.error().message, "InternalError");
-  }
   auto save = db.prepare(
-      existed ? "UPDATE storage_objects SET content_type = ?3, cache_control = ?4, size = ?5, etag = ?6, "
-                "updated_at = ?7 WHERE id = ?1 AND owner = ?2"
-              : "INSERT INTO storage_objects(id, owner, content_type, cache_control, size, etag, created_at, "
-                "updated_at, bucket, name) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7, ?8, ?9)");
+      existed ? "UPDATE storage_objects SET content_type = ?2, cache_control = ?3, size = ?4, etag = ?5, "
+                "updated_at = ?6 WHERE id = ?1"
+              : "INSERT INTO storage_objects(id, content_type, cache_control, size, etag, created_at, updated_at, "
+                "owner, bucket, name) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?6, ?7, ?8, ?9)");
   save.bind_text(1, id)
-      .bind_text(2, owner)
-      .bind_text(3, body->content_type)
-      .bind_text(4, body->cache_control)
-      .bind_int(5, static_cast<std::int64_t>(body->bytes.size()))
-      .bind_text(6, etag)
-      .bind_text(7, now);
-  if (!existed) save.bind_text(8, bucket).bind_text(9, name);
+      .bind_text(2, body->content_type)
+      .bind_text(3, body->cache_control)
+      .bind_int(4, static_cast<std::int64_t>(body->bytes.size()))
+      .bind_text(5, etag)
+      .bind_text(6, now);
+  if (!existed) save.bind_text(7, owner).bind_text(8, bucket).bind_text(9, name);
   save.run();
+  std::error_code ec;
+  std::filesystem::rename(temporary.path, folder / id, ec);
+  if (ec) {
+    return storage_error("500", "InternalError", "Falha ao gravar o arquivo enviado: " + ec.message(),
+                         "InternalError");
+  }
+  temporary.path.clear();
   transaction.commit();
   return json_response(status::ok, {{"Id", id}, {"Key", bucket + "/" + name}});
 }

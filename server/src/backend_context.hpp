@@ -3,15 +3,14 @@
 // The members are either immutable after start-up (settings, keys, codec) or guard themselves
 // (Database through its lock, RealtimeHub internally), so handlers take it by reference freely.
 
-#include "auth/jwt.hpp"
-#include "realtime/hub.hpp"
-#include "util/sqlite_db.hpp"
-
 #include <boost/asio/any_io_executor.hpp>
-
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include "auth/jwt.hpp"
+#include "realtime/hub.hpp"
+#include "util/sqlite_db.hpp"
 
 namespace hinova::server {
 

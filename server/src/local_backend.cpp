@@ -1,19 +1,18 @@
+#include <sodium.h>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <fstream>
 #include <hinova/server/local_backend.hpp>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+#include <vector>
 
 #include "auth/install_keys.hpp"
 #include "backend_context.hpp"
 #include "http/listener.hpp"
 #include "schema.hpp"
-
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/thread_pool.hpp>
-#include <nlohmann/json.hpp>
-#include <sodium.h>
-
-#include <fstream>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 namespace hinova::server {
 
@@ -49,7 +48,8 @@ Result<std::unique_ptr<LocalBackend>> LocalBackend::start(LocalBackendConfig con
   std::error_code ec;
   std::filesystem::create_directories(config.data_dir, ec);
   if (ec) {
-    return Error::make("io", "Não foi possível criar a pasta de dados " + config.data_dir.string() + ": " + ec.message());
+    return Error::make("io",
+                       "Não foi possível criar a pasta de dados " + config.data_dir.string() + ": " + ec.message());
   }
   boost::system::error_code address_error;
   const auto address = boost::asio::ip::make_address(config.host, address_error);
@@ -62,9 +62,9 @@ Result<std::unique_ptr<LocalBackend>> LocalBackend::start(LocalBackendConfig con
   if (auto migrated = migrate_schema(*db.value()); !migrated) return migrated.error();
 
   auto impl = std::make_unique<Impl>();
-  impl->context = std::make_unique<BackendContext>(
-      BackendSettings{"", config.data_dir, config.require_email_confirmation}, keys.value().anon_key,
-      keys.value().jwt_secret, std::move(db.value()));
+  impl->context =
+      std::make_unique<BackendContext>(BackendSettings{"", config.data_dir, config.require_email_confirmation},
+                                       keys.value().anon_key, keys.value().jwt_secret, std::move(db.value()));
   impl->context->password_work = impl->password_work.get_executor();
   auto listener = Listener::open(impl->io, {address, config.port}, *impl->context);
   if (!listener) return listener.error();
@@ -72,7 +72,8 @@ Result<std::unique_ptr<LocalBackend>> LocalBackend::start(LocalBackendConfig con
   impl->port = impl->listener->port();
   const std::string host = address.is_v6() ? "[" + config.host + "]" : config.host;
   impl->context->settings.public_url = "http://" + host + ":" + std::to_string(impl->port);
-  if (auto written = write_connection_file(config.data_dir, impl->context->settings.public_url, impl->context->anon_key);
+  if (auto written =
+          write_connection_file(config.data_dir, impl->context->settings.public_url, impl->context->anon_key);
       !written) {
     return written.error();
   }

@@ -3,14 +3,12 @@
 // {"url":…,"anon_key":…} on stdout once it accepts connections, and stops cleanly on
 // SIGINT/SIGTERM.
 
-#include <hinova/server/local_backend.hpp>
-
 #include <csignal>
 #include <cstdlib>
+#include <hinova/server/local_backend.hpp>
 #include <iostream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace {
 

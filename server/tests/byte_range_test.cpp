@@ -14,12 +14,18 @@ TEST(ByteRange, ParsesTheFormsMediaElementsSend) {
     std::uint64_t first, last;
   };
   const Case cases[] = {
-      {"", 100, K::whole, 0, 0},           {"bytes=0-", 100, K::partial, 0, 99},
-      {"bytes=10-19", 100, K::partial, 10, 19}, {"bytes=90-500", 100, K::partial, 90, 99},
-      {"bytes=-10", 100, K::partial, 90, 99}, {"bytes=-500", 100, K::partial, 0, 99},
-      {"bytes=100-", 100, K::unsatisfiable, 0, 0}, {"bytes=0-1,5-6", 100, K::whole, 0, 0},
-      {"bytes=9-3", 100, K::whole, 0, 0},  {"items=0-1", 100, K::whole, 0, 0},
-      {"bytes=x-", 100, K::whole, 0, 0},   {"bytes=0-", 0, K::unsatisfiable, 0, 0},
+      {"", 100, K::whole, 0, 0},
+      {"bytes=0-", 100, K::partial, 0, 99},
+      {"bytes=10-19", 100, K::partial, 10, 19},
+      {"bytes=90-500", 100, K::partial, 90, 99},
+      {"bytes=-10", 100, K::partial, 90, 99},
+      {"bytes=-500", 100, K::partial, 0, 99},
+      {"bytes=100-", 100, K::unsatisfiable, 0, 0},
+      {"bytes=0-1,5-6", 100, K::whole, 0, 0},
+      {"bytes=9-3", 100, K::whole, 0, 0},
+      {"items=0-1", 100, K::whole, 0, 0},
+      {"bytes=x-", 100, K::whole, 0, 0},
+      {"bytes=0-", 0, K::unsatisfiable, 0, 0},
   };
   for (const auto& c : cases) {
     const ByteRange range = parse_byte_range(c.header, c.size);

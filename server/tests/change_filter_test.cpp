@@ -7,7 +7,7 @@ namespace {
 
 TEST(ChangeFilter, MatchesRowsByTheColumnsTextForm) {
   const TableSpec& songs = *find_table("hnv-songs");
-  const nlohmann::json row = {{"id", "17"},     {"user_id", "0b8f6c8e-2b0a-4c55-9d0c-6a1f5f1e0a01"},
+  const nlohmann::json row = {{"id", "17"},      {"user_id", "0b8f6c8e-2b0a-4c55-9d0c-6a1f5f1e0a01"},
                               {"fetched_at", 9}, {"is_edited", true},
                               {"title", "a,b"},  {"api_id", nullptr}};
   const std::pair<const char*, bool> cases[] = {
@@ -28,7 +28,8 @@ TEST(ChangeFilter, MatchesRowsByTheColumnsTextForm) {
     ASSERT_TRUE(filter) << text;
     EXPECT_EQ(row_matches(*filter, songs, row), expected) << text;
   }
-  for (const char* bad : {"user_id", "nope=eq.1", "id=like.1", ""}) EXPECT_FALSE(parse_change_filter(bad, songs)) << bad;
+  for (const char* bad : {"user_id", "nope=eq.1", "id=like.1", ""})
+    EXPECT_FALSE(parse_change_filter(bad, songs)) << bad;
 }
 
 }  // namespace

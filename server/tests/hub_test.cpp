@@ -1,10 +1,10 @@
 #include "realtime/hub.hpp"
 
-#include "util/clock.hpp"
-
 #include <gtest/gtest.h>
 
 #include <thread>
+
+#include "util/clock.hpp"
 
 namespace hinova::server {
 namespace {

@@ -1,7 +1,8 @@
 #include "auth/jwt.hpp"
-#include "util/base64url.hpp"
 
 #include <gtest/gtest.h>
+
+#include "util/base64url.hpp"
 
 namespace hinova::server {
 namespace {
@@ -36,13 +37,13 @@ TEST(Jwt, RejectsExpiredForgedAndMalformedTokens) {
     std::string code;
   };
   for (const auto& [token, code] : std::vector<Case>{{expired, "expired"},
-                                                      {other_key, "bad_signature"},
-                                                      {tampered, "bad_signature"},
-                                                      {none_alg, "bad_signature"},
-                                                      {no_role, "malformed"},
-                                                      {"a.b", "malformed"},
-                                                      {valid + "=", "malformed"},
-                                                      {"", "malformed"}}) {
+                                                     {other_key, "bad_signature"},
+                                                     {tampered, "bad_signature"},
+                                                     {none_alg, "bad_signature"},
+                                                     {no_role, "malformed"},
+                                                     {"a.b", "malformed"},
+                                                     {valid + "=", "malformed"},
+                                                     {"", "malformed"}}) {
     auto claims = codec.verify(token, kNow);
     ASSERT_FALSE(claims.ok()) << token;
     EXPECT_EQ(claims.error().code, code) << token;

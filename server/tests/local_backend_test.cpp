@@ -1,10 +1,9 @@
-#include <hinova/server/local_backend.hpp>
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <hinova/server/local_backend.hpp>
 
 namespace hinova::server {
 namespace {

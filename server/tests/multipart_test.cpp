@@ -9,8 +9,9 @@ TEST(Multipart, ReadsTheStorageClientsFormWithBinaryContent) {
   const std::string boundary = "----formdata-undici-0123";
   ASSERT_EQ(multipart_boundary("multipart/form-data; boundary=" + boundary), boundary);
   const std::string file_bytes("\x00\r\n--\xff", 6);
-  const std::string body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"cacheControl\"\r\n\r\n3600\r\n--" +
-                           boundary + "\r\nContent-Disposition: form-data; name=\"\"; filename=\"m\\\"sica.mp3\"\r\n" +
+  const std::string body = "--" + boundary +
+                           "\r\nContent-Disposition: form-data; name=\"cacheControl\"\r\n\r\n3600\r\n--" + boundary +
+                           "\r\nContent-Disposition: form-data; name=\"\"; filename=\"m\\\"sica.mp3\"\r\n" +
                            "Content-Type: audio/mpeg\r\n\r\n" + file_bytes + "\r\n--" + boundary + "--\r\n";
   const auto parts = parse_multipart(body, boundary);
   ASSERT_TRUE(parts);

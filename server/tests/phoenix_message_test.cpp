@@ -10,7 +10,8 @@ std::string push_frame(std::string join_ref, std::string ref, std::string topic,
                        std::string metadata, unsigned char encoding, std::string payload) {
   std::string frame;
   frame.push_back(3);
-  for (const auto* part : {&join_ref, &ref, &topic, &event, &metadata}) frame.push_back(static_cast<char>(part->size()));
+  for (const auto* part : {&join_ref, &ref, &topic, &event, &metadata})
+    frame.push_back(static_cast<char>(part->size()));
   frame.push_back(static_cast<char>(encoding));
   frame += join_ref + ref + topic + event + metadata + payload;
   return frame;
@@ -23,7 +24,8 @@ TEST(PhoenixMessage, DecodesTheBinaryBroadcastPush) {
   EXPECT_EQ(message->ref, "7");
   EXPECT_EQ(message->topic, "realtime:room");
   EXPECT_EQ(message->event, "broadcast");
-  EXPECT_EQ(message->payload, (nlohmann::json{{"type", "broadcast"}, {"event", "ping"}, {"payload", {{"n", 1}, {"t", "olá"}}}}));
+  EXPECT_EQ(message->payload,
+            (nlohmann::json{{"type", "broadcast"}, {"event", "ping"}, {"payload", {{"n", 1}, {"t", "olá"}}}}));
 
   auto no_refs = decode_binary_frame(push_frame("", "", "realtime:room", "ping", R"({"a":1})", 1, "{}"));
   ASSERT_TRUE(no_refs);
@@ -34,11 +36,11 @@ TEST(PhoenixMessage, RejectsDamagedBinaryFrames) {
   const std::string good = push_frame("1", "2", "realtime:r", "e", "", 1, "{}");
   const std::string cases[] = {
       "",
-      std::string("\x04\x01\x01", 3),                                 // a server kind, and short
-      good.substr(0, 9),                                               // strings cut off
-      push_frame("1", "2", "realtime:r", "e", "", 0, "raw"),           // raw payloads are not relayed
-      push_frame("1", "2", "realtime:r", "e", "", 1, "{broken"),       // bad JSON
-      push_frame("1", "2", "", "e", "", 1, "{}"),                      // no topic
+      std::string("\x04\x01\x01", 3),                             // a server kind, and short
+      good.substr(0, 9),                                          // strings cut off
+      push_frame("1", "2", "realtime:r", "e", "", 0, "raw"),      // raw payloads are not relayed
+      push_frame("1", "2", "realtime:r", "e", "", 1, "{broken"),  // bad JSON
+      push_frame("1", "2", "", "e", "", 1, "{}"),                 // no topic
   };
   for (const auto& frame : cases) EXPECT_FALSE(decode_binary_frame(frame)) << frame.size();
 }

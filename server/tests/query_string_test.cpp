@@ -6,7 +6,8 @@ namespace hinova::server {
 namespace {
 
 TEST(QueryString, DecodesAsUrlSearchParamsEncodes) {
-  const auto target = parse_target("/storage/v1/object/media/u1/song%201+x.mp3?select=id%2Ctitle&title=eq.a+b&id=eq.1&id=eq.2");
+  const auto target =
+      parse_target("/storage/v1/object/media/u1/song%201+x.mp3?select=id%2Ctitle&title=eq.a+b&id=eq.1&id=eq.2");
   ASSERT_TRUE(target);
   EXPECT_EQ(target->path, "/storage/v1/object/media/u1/song 1+x.mp3");  // '+' is literal in paths
   EXPECT_EQ(target->param("select"), "id,title");

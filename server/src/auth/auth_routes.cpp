@@ -1,15 +1,14 @@
 #include "auth/auth_routes.hpp"
 
+#include <boost/algorithm/string.hpp>
+#include <iostream>
+#include <regex>
+
 #include "auth/auth_store.hpp"
 #include "auth/password_hash.hpp"
 #include "limits.hpp"
 #include "util/clock.hpp"
 #include "util/random.hpp"
-
-#include <boost/algorithm/string.hpp>
-
-#include <iostream>
-#include <regex>
 
 namespace hinova::server {
 namespace {
@@ -75,9 +74,12 @@ SessionJson session_json(const BackendContext& context, const IssuedSession& iss
   SessionJson session;
   session.access_token = context.jwt.sign(claims);
   session.expires_at = now + lifetime;
-  session.body = {{"access_token", session.access_token}, {"token_type", "bearer"},
-                  {"expires_in", lifetime},               {"expires_at", session.expires_at},
-                  {"refresh_token", issued.refresh_token}, {"user", user}};
+  session.body = {{"access_token", session.access_token},
+                  {"token_type", "bearer"},
+                  {"expires_in", lifetime},
+                  {"expires_at", session.expires_at},
+                  {"refresh_token", issued.refresh_token},
+                  {"user", user}};
   return session;
 }
 
@@ -131,8 +133,8 @@ Response signup(const Request& request, const ParsedTarget& target, BackendConte
 
   const auto hash = hash_password(password);
   if (!hash) return auth_error(status::internal_server_error, "unexpected_failure", "Password hashing failed");
-  const nlohmann::json metadata = body->contains("data") && (*body)["data"].is_object() ? (*body)["data"]
-                                                                                        : nlohmann::json::object();
+  const nlohmann::json metadata =
+      body->contains("data") && (*body)["data"].is_object() ? (*body)["data"] : nlohmann::json::object();
   const std::optional<std::string> token = confirm ? std::optional(random_hex(24)) : std::nullopt;
   auto created = store.create_user(email, *hash, metadata, token);
   if (!created) return auth_error(status::unprocessable_entity, "user_already_exists", "User already registered");
@@ -187,8 +189,8 @@ std::variant<std::pair<Claims, UserRecord>, Response> authenticated_user(const R
   }
   auto claims = context.jwt.verify(token, unix_seconds_now());
   if (!claims) {
-    const std::string reason = claims.error().code == "expired" ? "token has invalid claims: token is expired"
-                                                                : claims.error().message;
+    const std::string reason =
+        claims.error().code == "expired" ? "token has invalid claims: token is expired" : claims.error().message;
     return auth_error(status::forbidden, "bad_jwt", "invalid JWT: unable to parse or verify signature, " + reason);
   }
   if (!claims.value().is_user()) {
@@ -243,17 +245,16 @@ Response verify(const ParsedTarget& target, BackendContext& context) {
                        ? store.confirm(target.param("token").value_or(""))
                        : Result<UserRecord>(Error::make("not_found", "unsupported"));
   if (!confirmed) {
-    response.set(http::field::location,
-                 redirect + "#error=access_denied&error_code=otp_expired&error_description=" +
-                     form_encode("Email link is invalid or has expired"));
+    response.set(http::field::location, redirect + "#error=access_denied&error_code=otp_expired&error_description=" +
+                                            form_encode("Email link is invalid or has expired"));
     return response;
   }
   const SessionJson session = session_json(context, store.start_session(confirmed.value()));
-  response.set(http::field::location,
-               redirect + "#access_token=" + session.access_token + "&expires_at=" +
-                   std::to_string(session.expires_at) + "&expires_in=" +
-                   std::to_string(limits::kAccessTokenLifetime.count()) + "&refresh_token=" +
-                   session.body["refresh_token"].get<std::string>() + "&token_type=bearer&type=signup&sb=");
+  response.set(http::field::location, redirect + "#access_token=" + session.access_token +
+                                          "&expires_at=" + std::to_string(session.expires_at) +
+                                          "&expires_in=" + std::to_string(limits::kAccessTokenLifetime.count()) +
+                                          "&refresh_token=" + session.body["refresh_token"].get<std::string>() +
+                                          "&token_type=bearer&type=signup&sb=");
   return response;
 }
 

@@ -36,13 +36,13 @@ std::optional<UserRecord> user_where(Database& db, const std::string& clause, co
 }  // namespace
 
 nlohmann::json user_json(const UserRecord& user) {
-  nlohmann::json identity_data = {
-      {"sub", user.id}, {"email", user.email}, {"email_verified", user.email_confirmed_at.has_value()},
-      {"phone_verified", false}};
-  nlohmann::json identity = {{"identity_id", user.id},     {"id", user.id},
-                             {"user_id", user.id},         {"identity_data", identity_data},
-                             {"provider", "email"},        {"created_at", user.created_at},
-                             {"updated_at", user.updated_at}, {"email", user.email}};
+  nlohmann::json identity_data = {{"sub", user.id},
+                                  {"email", user.email},
+                                  {"email_verified", user.email_confirmed_at.has_value()},
+                                  {"phone_verified", false}};
+  nlohmann::json identity = {{"identity_id", user.id},         {"id", user.id},       {"user_id", user.id},
+                             {"identity_data", identity_data}, {"provider", "email"}, {"created_at", user.created_at},
+                             {"updated_at", user.updated_at},  {"email", user.email}};
   if (user.last_sign_in_at) identity["last_sign_in_at"] = *user.last_sign_in_at;
   nlohmann::json json = {{"id", user.id},
                          {"aud", "authenticated"},
@@ -147,8 +147,7 @@ Result<IssuedSession> AuthStore::refresh(const std::string& refresh_token) {
     return Error::make("refresh_token_not_found", "Invalid Refresh Token: Refresh Token Not Found");
   }
   const std::string session_id = find.column_text(0);
-  const std::optional<std::int64_t> revoked_at =
-      find.is_null(1) ? std::nullopt : std::optional(find.column_int(1));
+  const std::optional<std::int64_t> revoked_at = find.is_null(1) ? std::nullopt : std::optional(find.column_int(1));
   const std::string user_id = find.column_text(2);
 
   const std::int64_t now = unix_millis_now();

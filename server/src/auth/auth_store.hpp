@@ -10,14 +10,12 @@
 // Thread-safety: every member takes the database lock itself; callers must not hold it.
 // Failures are values; SqliteError escapes only for a broken database.
 
-#include "util/sqlite_db.hpp"
-
 #include <hinova/result.hpp>
-
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
+
+#include "util/sqlite_db.hpp"
 
 namespace hinova::server {
 

@@ -1,11 +1,5 @@
 #include "auth/install_keys.hpp"
 
-#include "auth/jwt.hpp"
-#include "util/clock.hpp"
-#include "util/random.hpp"
-
-#include <nlohmann/json.hpp>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +7,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "auth/jwt.hpp"
+#include "util/clock.hpp"
+#include "util/random.hpp"
 
 namespace hinova::server {
 namespace {

@@ -6,9 +6,8 @@
 // shape of a hosted project's key (208 characters: iss, ref, role "anon", iat, exp ten years
 // ahead), which is what the settings screen expects a public key to look like.
 
-#include <hinova/result.hpp>
-
 #include <filesystem>
+#include <hinova/result.hpp>
 #include <string>
 
 namespace hinova::server {

@@ -41,17 +41,16 @@ Result<Claims> JwtCodec::verify(std::string_view token, std::int64_t now_unix_se
   }
 
   auto payload = nlohmann::json::parse(*payload_text, nullptr, false);
-  if (!payload.is_object() || !payload.contains("exp") || !payload["exp"].is_number() ||
-      !payload.contains("role") || !payload["role"].is_string()) {
+  if (!payload.is_object() || !payload.contains("exp") || !payload["exp"].is_number() || !payload.contains("role") ||
+      !payload["role"].is_string()) {
     return malformed();
   }
   Claims claims;
   claims.exp = payload["exp"].is_number_integer() ? payload["exp"].get<std::int64_t>()
                                                   : static_cast<std::int64_t>(payload["exp"].get<double>());
   if (claims.exp <= now_unix_seconds) {
-    return Error::make("expired",
-                       "InvalidJWTToken: Token has expired " + std::to_string(now_unix_seconds - claims.exp) +
-                           " seconds ago");
+    return Error::make("expired", "InvalidJWTToken: Token has expired " +
+                                      std::to_string(now_unix_seconds - claims.exp) + " seconds ago");
   }
   claims.role = payload["role"].get<std::string>();
   if (payload.contains("sub") && payload["sub"].is_string()) claims.sub = payload["sub"].get<std::string>();

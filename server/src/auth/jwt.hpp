@@ -9,11 +9,9 @@
 //
 // Thread-safety: a JwtCodec is immutable after construction and may be shared freely.
 
-#include <hinova/result.hpp>
-
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <hinova/result.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

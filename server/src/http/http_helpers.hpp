@@ -5,7 +5,6 @@
 
 #include <boost/beast/http.hpp>
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 

@@ -1,16 +1,15 @@
 #include "http/http_session.hpp"
 
+#include <array>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/websocket.hpp>
+
 #include "http/request_identity.hpp"
 #include "http/router.hpp"
 #include "limits.hpp"
 #include "realtime/websocket_session.hpp"
 #include "util/query_string.hpp"
-
-#include <boost/asio/dispatch.hpp>
-#include <boost/asio/post.hpp>
-#include <boost/beast/websocket.hpp>
-
-#include <array>
 
 namespace hinova::server {
 namespace {
@@ -47,9 +46,9 @@ void HttpSession::read_request() {
 }
 
 void HttpSession::on_header(beast::error_code ec) {
-  if (ec == http::error::header_limit) return send(json_response(status::request_header_fields_too_large,
-                                                                 {{"message", "Request headers too large"}}),
-                                                   true);
+  if (ec == http::error::header_limit)
+    return send(json_response(status::request_header_fields_too_large, {{"message", "Request headers too large"}}),
+                true);
   if (ec) return close();
   auto& request = parser_->get();
 

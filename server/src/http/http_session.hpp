@@ -5,15 +5,14 @@
 // password_work executor, everything else inline. Lives on its own strand; owns itself
 // through shared_from_this while an operation is pending.
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <memory>
+#include <optional>
+
 #include "backend_context.hpp"
 #include "http/connection_slot.hpp"
 #include "http/http_helpers.hpp"
-
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core.hpp>
-
-#include <memory>
-#include <optional>
 
 namespace hinova::server {
 

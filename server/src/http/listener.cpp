@@ -1,17 +1,19 @@
 #include "http/listener.hpp"
 
-#include "http/http_session.hpp"
-#include "limits.hpp"
-
 #include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
+
+#include "http/http_session.hpp"
+#include "limits.hpp"
 
 namespace hinova::server {
 
 namespace net = boost::asio;
 
 Listener::Listener(net::io_context& io, BackendContext& context)
-    : io_(io), acceptor_(net::make_strand(io)), context_(context),
+    : io_(io),
+      acceptor_(net::make_strand(io)),
+      context_(context),
       connections_(std::make_shared<std::atomic<std::size_t>>(0)) {}
 
 Result<std::shared_ptr<Listener>> Listener::open(net::io_context& io, const net::ip::tcp::endpoint& at,
@@ -43,20 +45,20 @@ void Listener::stop() {
 }
 
 void Listener::accept_next() {
-  acceptor_.async_accept(net::make_strand(io_), [self = shared_from_this()](boost::system::error_code ec,
-                                                                           net::ip::tcp::socket socket) {
-    if (ec == net::error::operation_aborted || !self->acceptor_.is_open()) return;
-    if (!ec) {
-      // Realtime pushes are small frames; waiting for Nagle's algorithm would add tens of ms.
-      boost::system::error_code ignored;
-      socket.set_option(net::ip::tcp::no_delay(true), ignored);
-      if (auto slot = ConnectionSlot::acquire(self->connections_, limits::kMaxConnections)) {
-        std::make_shared<HttpSession>(std::move(socket), self->context_, std::move(slot))->run();
-      }
-      // Without a slot the socket closes as it goes out of scope.
-    }
-    self->accept_next();
-  });
+  acceptor_.async_accept(net::make_strand(io_),
+                         [self = shared_from_this()](boost::system::error_code ec, net::ip::tcp::socket socket) {
+                           if (ec == net::error::operation_aborted || !self->acceptor_.is_open()) return;
+                           if (!ec) {
+                             // Realtime pushes are small frames; waiting for Nagle's algorithm would add tens of ms.
+                             boost::system::error_code ignored;
+                             socket.set_option(net::ip::tcp::no_delay(true), ignored);
+                             if (auto slot = ConnectionSlot::acquire(self->connections_, limits::kMaxConnections)) {
+                               std::make_shared<HttpSession>(std::move(socket), self->context_, std::move(slot))->run();
+                             }
+                             // Without a slot the socket closes as it goes out of scope.
+                           }
+                           self->accept_next();
+                         });
 }
 
 }  // namespace hinova::server

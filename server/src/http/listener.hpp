@@ -2,15 +2,13 @@
 // Accepts TCP connections and starts an HttpSession for each, each on its own strand, refusing
 // connections beyond limits::kMaxConnections. Thread-safe to stop from any thread.
 
-#include "backend_context.hpp"
-
-#include <hinova/result.hpp>
-
+#include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-
-#include <atomic>
+#include <hinova/result.hpp>
 #include <memory>
+
+#include "backend_context.hpp"
 
 namespace hinova::server {
 

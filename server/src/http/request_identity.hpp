@@ -3,11 +3,11 @@
 // endpoint) only proves the caller knows this install's public key; the role and user come from
 // the Bearer token, falling back to the apikey's own claims when no Authorization is sent.
 
+#include <hinova/result.hpp>
+
 #include "auth/jwt.hpp"
 #include "http/http_helpers.hpp"
 #include "util/query_string.hpp"
-
-#include <hinova/result.hpp>
 
 namespace hinova::server {
 

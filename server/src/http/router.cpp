@@ -1,12 +1,12 @@
 #include "http/router.hpp"
 
+#include <iostream>
+
 #include "auth/auth_routes.hpp"
 #include "http/request_identity.hpp"
 #include "realtime/realtime_http_routes.hpp"
 #include "rest/rest_routes.hpp"
 #include "storage/storage_routes.hpp"
-
-#include <iostream>
 
 namespace hinova::server {
 namespace {

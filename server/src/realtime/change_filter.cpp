@@ -68,16 +68,23 @@ bool row_matches(const Filter& filter, const TableSpec& table, const nlohmann::j
     return value.compare(operand) < 0 ? -1 : (value == operand ? 0 : 1);
   };
   switch (filter.op) {
-    case FilterOp::eq: return compare(filter.operands.front()) == 0;
-    case FilterOp::neq: return compare(filter.operands.front()) != 0;
-    case FilterOp::lt: return compare(filter.operands.front()) < 0;
-    case FilterOp::lte: return compare(filter.operands.front()) <= 0;
-    case FilterOp::gt: return compare(filter.operands.front()) > 0;
-    case FilterOp::gte: return compare(filter.operands.front()) >= 0;
+    case FilterOp::eq:
+      return compare(filter.operands.front()) == 0;
+    case FilterOp::neq:
+      return compare(filter.operands.front()) != 0;
+    case FilterOp::lt:
+      return compare(filter.operands.front()) < 0;
+    case FilterOp::lte:
+      return compare(filter.operands.front()) <= 0;
+    case FilterOp::gt:
+      return compare(filter.operands.front()) > 0;
+    case FilterOp::gte:
+      return compare(filter.operands.front()) >= 0;
     case FilterOp::in:
       return std::any_of(filter.operands.begin(), filter.operands.end(),
                          [&](const std::string& operand) { return compare(operand) == 0; });
-    case FilterOp::is: break;
+    case FilterOp::is:
+      break;
   }
   return false;
 }

@@ -4,12 +4,11 @@
 // eq, neq, lt, lte, gt, gte (numerically when both sides are numbers), in.(a,b), is.null.
 // A quoted operand ("a,b") loses its quotes and backslash escapes. Pure functions.
 
-#include "rest/filter.hpp"
-
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string_view>
+
+#include "rest/filter.hpp"
 
 namespace hinova::server {
 

@@ -1,12 +1,12 @@
 #include "realtime/hub.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 #include "limits.hpp"
 #include "realtime/change_filter.hpp"
 #include "util/clock.hpp"
 #include "util/random.hpp"
-
-#include <algorithm>
-#include <cctype>
 
 namespace hinova::server {
 namespace {
@@ -90,11 +90,9 @@ void RealtimeHub::handle(const std::shared_ptr<RealtimeSubscriber>& subscriber, 
     auto claims = jwt_.verify(token, unix_seconds_now());
     if (!claims) {
       const std::string channel = message.topic.substr(std::min(message.topic.size(), kTopicPrefix.size()));
-      subscriber->deliver(push(member->join_ref, message.topic, "system",
-                               {{"extension", "system"},
-                                {"status", "error"},
-                                {"message", claims.error().message},
-                                {"channel", channel}}));
+      subscriber->deliver(push(
+          member->join_ref, message.topic, "system",
+          {{"extension", "system"}, {"status", "error"}, {"message", claims.error().message}, {"channel", channel}}));
       subscriber->deliver(push(member->join_ref, message.topic, "phx_close", nlohmann::json::object()));
       remove_member(message.topic, subscriber.get());
       return;
@@ -158,8 +156,8 @@ void RealtimeHub::join(const std::shared_ptr<RealtimeSubscriber>& subscriber, co
     if (!verified) return refuse(verified.error().message);
     claims = std::move(verified.value());
   }
-  const nlohmann::json config = payload.contains("config") && payload["config"].is_object() ? payload["config"]
-                                                                                            : nlohmann::json::object();
+  const nlohmann::json config =
+      payload.contains("config") && payload["config"].is_object() ? payload["config"] : nlohmann::json::object();
   if (config.contains("private") && config["private"].is_boolean() && config["private"].get<bool>()) {
     return refuse("PrivateChannelUnsupported: this server serves public channels only");
   }
@@ -190,11 +188,11 @@ void RealtimeHub::join(const std::shared_ptr<RealtimeSubscriber>& subscriber, co
     Binding binding;
     binding.event = upper(entry["event"].get<std::string>());
     binding.schema = entry.value("schema", std::string("public"));
-    const std::string table = entry.contains("table") && entry["table"].is_string() ? entry["table"].get<std::string>()
-                                                                                     : std::string("*");
+    const std::string table =
+        entry.contains("table") && entry["table"].is_string() ? entry["table"].get<std::string>() : std::string("*");
     if (table != "*") binding.table = find_table(table);
-    const bool known_event = binding.event == "*" || binding.event == "INSERT" || binding.event == "UPDATE" ||
-                             binding.event == "DELETE";
+    const bool known_event =
+        binding.event == "*" || binding.event == "INSERT" || binding.event == "UPDATE" || binding.event == "DELETE";
     if (!known_event || binding.schema != "public" || (table != "*" && !binding.table)) {
       return refuse("Unable to subscribe to changes with given parameters");
     }
@@ -216,8 +214,8 @@ void RealtimeHub::join(const std::shared_ptr<RealtimeSubscriber>& subscriber, co
   remove_member(message.topic, subscriber.get());
   std::size_t joined = 0;
   for (const auto& [topic, members] : topics_) {
-    joined += std::count_if(members.begin(), members.end(),
-                            [&](const Member& m) { return m.identity == subscriber.get(); });
+    joined +=
+        std::count_if(members.begin(), members.end(), [&](const Member& m) { return m.identity == subscriber.get(); });
   }
   if (joined >= limits::kMaxChannelsPerSocket) return refuse("TooManyChannels: too many channels on one socket");
 
@@ -262,12 +260,9 @@ void RealtimeHub::publish(const std::vector<RowChange>& changes) {
     const std::string owner = lower(change.owner());
     const bool is_delete = change.type == "DELETE";
     const nlohmann::json& row = is_delete ? change.old_record : change.record;
-    nlohmann::json data = {{"schema", "public"},
-                           {"table", change.table->name},
-                           {"commit_timestamp", change.commit_timestamp},
-                           {"type", change.type},
-                           {"errors", nullptr},
-                           {"columns", columns_of(*change.table)}};
+    nlohmann::json data = {
+        {"schema", "public"},  {"table", change.table->name}, {"commit_timestamp", change.commit_timestamp},
+        {"type", change.type}, {"errors", nullptr},           {"columns", columns_of(*change.table)}};
     if (!is_delete) data["record"] = change.record;
     if (change.type != "INSERT") data["old_record"] = change.old_record;
 
@@ -335,8 +330,8 @@ bool RealtimeHub::remove_member(const std::string& topic, const RealtimeSubscrib
   const auto it = topics_.find(topic);
   if (it == topics_.end()) return false;
   auto& members = it->second;
-  const auto found = std::find_if(members.begin(), members.end(),
-                                  [&](const Member& member) { return member.identity == subscriber; });
+  const auto found =
+      std::find_if(members.begin(), members.end(), [&](const Member& member) { return member.identity == subscriber; });
   if (found == members.end()) return false;
   std::optional<nlohmann::json> meta = std::move(found->presence_meta);
   const std::string key = found->presence_key;

@@ -14,17 +14,17 @@
 //
 // Thread-safety: every public member may be called from any thread.
 
-#include "auth/jwt.hpp"
-#include "realtime/phoenix_message.hpp"
-#include "realtime/row_change.hpp"
-#include "rest/filter.hpp"
-
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "auth/jwt.hpp"
+#include "realtime/phoenix_message.hpp"
+#include "realtime/row_change.hpp"
+#include "rest/filter.hpp"
 
 namespace hinova::server {
 
@@ -56,7 +56,7 @@ class RealtimeHub {
   struct Binding {
     nlohmann::json echo;  // the requested entry as sent, plus its id
     std::int64_t id = 0;
-    std::string event;   // "*", "INSERT", "UPDATE" or "DELETE"
+    std::string event;  // "*", "INSERT", "UPDATE" or "DELETE"
     std::string schema;
     const TableSpec* table = nullptr;  // nullptr for every table
     std::optional<Filter> filter;

@@ -8,7 +8,6 @@
 // Decoders return nullopt for anything malformed; they never throw. Pure functions.
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>

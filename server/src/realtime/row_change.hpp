@@ -1,17 +1,16 @@
 #pragma once
 // One committed write to a library table, as the realtime service announces it.
 
-#include "rest/table_catalog.hpp"
-
 #include <nlohmann/json.hpp>
-
 #include <string>
+
+#include "rest/table_catalog.hpp"
 
 namespace hinova::server {
 
 struct RowChange {
   const TableSpec* table = nullptr;
-  std::string type;  // "INSERT", "UPDATE" or "DELETE"
+  std::string type;                                      // "INSERT", "UPDATE" or "DELETE"
   nlohmann::json record = nlohmann::json::object();      // new row; empty for DELETE
   nlohmann::json old_record = nlohmann::json::object();  // old row; empty for INSERT
   std::string commit_timestamp;                          // 2026-08-21T10:00:00.123Z

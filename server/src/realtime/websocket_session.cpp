@@ -1,8 +1,8 @@
 #include "realtime/websocket_session.hpp"
 
-#include "limits.hpp"
-
 #include <boost/asio/post.hpp>
+
+#include "limits.hpp"
 
 namespace hinova::server {
 namespace {
@@ -53,9 +53,10 @@ void WebSocketSession::on_frame(beast::error_code ec) {
 }
 
 void WebSocketSession::deliver(const PhoenixMessage& message) {
-  boost::asio::post(ws_.get_executor(), [self = shared_from_this(), frame = encode_text_frame(message, version_)]() mutable {
-    self->enqueue(std::move(frame));
-  });
+  boost::asio::post(ws_.get_executor(),
+                    [self = shared_from_this(), frame = encode_text_frame(message, version_)]() mutable {
+                      self->enqueue(std::move(frame));
+                    });
 }
 
 void WebSocketSession::enqueue(std::string frame) {

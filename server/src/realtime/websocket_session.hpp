@@ -10,17 +10,16 @@
 // Thread-safety: deliver() may be called from any thread; everything else runs on the
 // session's strand.
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <memory>
+
 #include "backend_context.hpp"
 #include "http/connection_slot.hpp"
 #include "http/http_helpers.hpp"
 #include "realtime/hub.hpp"
-
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/websocket.hpp>
-
-#include <deque>
-#include <memory>
 
 namespace hinova::server {
 

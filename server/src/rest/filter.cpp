@@ -36,13 +36,20 @@ std::vector<std::string> split_top_level(std::string_view text) {
 
 const char* sql_operator(FilterOp op) {
   switch (op) {
-    case FilterOp::eq: return "=";
-    case FilterOp::neq: return "<>";
-    case FilterOp::lt: return "<";
-    case FilterOp::lte: return "<=";
-    case FilterOp::gt: return ">";
-    case FilterOp::gte: return ">=";
-    default: return "=";
+    case FilterOp::eq:
+      return "=";
+    case FilterOp::neq:
+      return "<>";
+    case FilterOp::lt:
+      return "<";
+    case FilterOp::lte:
+      return "<=";
+    case FilterOp::gt:
+      return ">";
+    case FilterOp::gte:
+      return ">=";
+    default:
+      return "=";
   }
 }
 
@@ -59,8 +66,8 @@ PgError unknown_column(const TableSpec& table, std::string_view column) {
 
 PgResult<Filter> parse_filter(std::string_view column, std::string_view expression) {
   static const std::pair<std::string_view, FilterOp> kOps[] = {
-      {"eq", FilterOp::eq},   {"neq", FilterOp::neq}, {"lt", FilterOp::lt}, {"lte", FilterOp::lte},
-      {"gt", FilterOp::gt},   {"gte", FilterOp::gte}, {"in", FilterOp::in}, {"is", FilterOp::is}};
+      {"eq", FilterOp::eq}, {"neq", FilterOp::neq}, {"lt", FilterOp::lt}, {"lte", FilterOp::lte},
+      {"gt", FilterOp::gt}, {"gte", FilterOp::gte}, {"in", FilterOp::in}, {"is", FilterOp::is}};
   const auto dot = expression.find('.');
   if (dot == std::string_view::npos) return parse_failure("filter", expression);
   const std::string_view name = expression.substr(0, dot);

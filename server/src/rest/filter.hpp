@@ -6,13 +6,13 @@
 // Operators: eq, neq, lt, lte, gt, gte, in.(a,b,"c,d"), is.null|true|false. The text after the
 // operator is taken literally (the client does not quote `eq` operands).
 
-#include "rest/pg_error.hpp"
-#include "rest/row_codec.hpp"
-#include "rest/table_catalog.hpp"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "rest/pg_error.hpp"
+#include "rest/row_codec.hpp"
+#include "rest/table_catalog.hpp"
 
 namespace hinova::server {
 

@@ -4,7 +4,6 @@
 
 #include <boost/beast/http/status.hpp>
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <variant>
 

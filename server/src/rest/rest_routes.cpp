@@ -1,16 +1,15 @@
 #include "rest/rest_routes.hpp"
 
+#include <algorithm>
+#include <boost/algorithm/string.hpp>
+#include <set>
+
 #include "http/request_identity.hpp"
 #include "limits.hpp"
 #include "rest/filter.hpp"
 #include "rest/row_codec.hpp"
 #include "rest/row_policy.hpp"
 #include "util/clock.hpp"
-
-#include <boost/algorithm/string.hpp>
-
-#include <algorithm>
-#include <set>
 
 namespace hinova::server {
 namespace {
@@ -19,8 +18,8 @@ using boost::beast::http::status;
 using Row = nlohmann::json;
 
 constexpr std::string_view kPrefix = "/rest/v1/";
-const std::set<std::string, std::less<>> kReservedParams = {"select", "order", "limit", "offset", "on_conflict",
-                                                            "columns"};
+const std::set<std::string, std::less<>> kReservedParams = {"select", "order",       "limit",
+                                                            "offset", "on_conflict", "columns"};
 
 struct Preferences {
   bool representation = false;
@@ -137,7 +136,8 @@ PgResult<Cells> encode_row(const TableSpec& table, const nlohmann::json& object,
 }
 
 Row row_at(Database& db, const TableSpec& table, std::int64_t rowid) {
-  auto statement = db.prepare("SELECT " + all_columns(table) + " FROM " + sql_identifier(table.sql_name) + " WHERE rowid = ?");
+  auto statement =
+      db.prepare("SELECT " + all_columns(table) + " FROM " + sql_identifier(table.sql_name) + " WHERE rowid = ?");
   statement.bind_int(1, rowid);
   statement.step();
   return read_row(table, statement);
@@ -166,8 +166,8 @@ PgError duplicate_key(const TableSpec& table, const Row& row) {
   for (const auto& key : table.key) {
     if (key == "user_id" && table.key.size() > 1) continue;  // owner scoping is not part of the visible key
     names += (names.empty() ? "" : ", ") + key;
-    values += (values.empty() ? "" : ", ") + (row.contains(key) && row[key].is_string() ? row[key].get<std::string>()
-                                                                                         : row.value(key, Row()).dump());
+    values += (values.empty() ? "" : ", ") +
+              (row.contains(key) && row[key].is_string() ? row[key].get<std::string>() : row.value(key, Row()).dump());
   }
   return {status::conflict, "23505", "duplicate key value violates unique constraint \"" + table.name + "_pkey\"",
           "Key (" + names + ")=(" + values + ") already exists."};
@@ -200,8 +200,8 @@ Response rows_response(status code, const Request& request, nlohmann::json rows,
   return json_response(code, rows);
 }
 
-Response select_rows(const Request& request, const ParsedTarget& target, const TableSpec& table,
-                     const Claims& claims, Database& db) {
+Response select_rows(const Request& request, const ParsedTarget& target, const TableSpec& table, const Claims& claims,
+                     Database& db) {
   auto columns = parse_select(table, target.param("select").value_or("*"));
   if (auto* error = std::get_if<PgError>(&columns)) return error_response(*error);
   auto where = build_where(table, target, claims);
@@ -223,9 +223,9 @@ Response select_rows(const Request& request, const ParsedTarget& target, const T
   {
     auto guard = db.lock();
     const std::string& order_sql = std::get<std::string>(order);
-    auto statement = db.prepare("SELECT " + all_columns(table) + " FROM " + sql_identifier(table.sql_name) + " WHERE " +
-                                clause.sql + " ORDER BY " + (order_sql.empty() ? "rowid" : order_sql + ", rowid") +
-                                " LIMIT ? OFFSET ?");
+    auto statement =
+        db.prepare("SELECT " + all_columns(table) + " FROM " + sql_identifier(table.sql_name) + " WHERE " + clause.sql +
+                   " ORDER BY " + (order_sql.empty() ? "rowid" : order_sql + ", rowid") + " LIMIT ? OFFSET ?");
     bind_all(statement, clause.params);
     statement.bind_int(static_cast<int>(clause.params.size()) + 1, limit);
     statement.bind_int(static_cast<int>(clause.params.size()) + 2, std::max<std::int64_t>(offset, 0));
@@ -239,7 +239,8 @@ Response select_rows(const Request& request, const ParsedTarget& target, const T
   }
 
   Response response = rows_response(status::ok, request, project_all(table, rows, std::get<0>(columns)), true);
-  const std::string range = rows.empty() ? "*" : std::to_string(offset) + "-" + std::to_string(offset + rows.size() - 1);
+  const std::string range =
+      rows.empty() ? "*" : std::to_string(offset) + "-" + std::to_string(offset + rows.size() - 1);
   response.set("Content-Range", range + "/" + (read_preferences(request).count_exact ? std::to_string(total) : "*"));
   if (request.method() == http::verb::head) response.body().clear();
   return response;
@@ -293,9 +294,9 @@ Response insert_rows(const Request& request, const ParsedTarget& target, const T
       for (std::size_t i = 0; i < table.columns.size(); ++i) full[i] = default_cell(table.columns[i]);
       for (const auto& [column, value] : cells) full[table.column_index(column->name)] = value;
       const auto& owner_cell = full[table.column_index("user_id")];
-      const std::optional<std::string> owner =
-          std::holds_alternative<std::string>(owner_cell) ? std::optional(std::get<std::string>(owner_cell))
-                                                          : std::nullopt;
+      const std::optional<std::string> owner = std::holds_alternative<std::string>(owner_cell)
+                                                   ? std::optional(std::get<std::string>(owner_cell))
+                                                   : std::nullopt;
       if (auto denied = check_new_row(claims, table, owner)) return error_response(*denied);
       for (std::size_t i = 0; i < table.columns.size(); ++i) {
         if (table.columns[i].required && std::holds_alternative<std::monostate>(full[i])) {
@@ -311,8 +312,8 @@ Response insert_rows(const Request& request, const ParsedTarget& target, const T
         key_sql += (key_sql.empty() ? "" : " AND ") + sql_identifier(key) + " = ?";
         key_params.push_back(full[table.column_index(key)]);
       }
-      auto find = db.prepare("SELECT rowid, " + all_columns(table) + " FROM " + sql_identifier(table.sql_name) + " WHERE " +
-                             key_sql);
+      auto find = db.prepare("SELECT rowid, " + all_columns(table) + " FROM " + sql_identifier(table.sql_name) +
+                             " WHERE " + key_sql);
       bind_all(find, key_params);
       if (find.step()) {
         const std::int64_t rowid = find.column_int(0);
@@ -329,8 +330,8 @@ Response insert_rows(const Request& request, const ParsedTarget& target, const T
       } else {
         std::string placeholders;
         for (std::size_t i = 0; i < table.columns.size(); ++i) placeholders += i ? ", ?" : "?";
-        auto insert = db.prepare("INSERT INTO " + sql_identifier(table.sql_name) + " (" + all_columns(table) + ") VALUES (" +
-                                 placeholders + ") RETURNING rowid");
+        auto insert = db.prepare("INSERT INTO " + sql_identifier(table.sql_name) + " (" + all_columns(table) +
+                                 ") VALUES (" + placeholders + ") RETURNING rowid");
         bind_all(insert, full);
         insert.step();
         const std::int64_t rowid = insert.column_int(0);
@@ -377,8 +378,8 @@ Response update_rows(const Request& request, const ParsedTarget& target, const T
     auto guard = db.lock();
     Transaction transaction(db);
     std::vector<std::pair<std::int64_t, Row>> matched;
-    auto select = db.prepare("SELECT rowid, " + all_columns(table) + " FROM " + sql_identifier(table.sql_name) + " WHERE " +
-                             clause.sql + " ORDER BY rowid");
+    auto select = db.prepare("SELECT rowid, " + all_columns(table) + " FROM " + sql_identifier(table.sql_name) +
+                             " WHERE " + clause.sql + " ORDER BY rowid");
     bind_all(select, clause.params);
     while (select.step()) matched.emplace_back(select.column_int(0), read_row(table, select, 1));
     if (cells.empty()) matched.clear();  // an empty body changes nothing
@@ -417,8 +418,8 @@ Response delete_rows(const Request& request, const ParsedTarget& target, const T
   {
     auto guard = db.lock();
     Transaction transaction(db);
-    auto statement = db.prepare("DELETE FROM " + sql_identifier(table.sql_name) + " WHERE " + clause.sql + " RETURNING " +
-                                all_columns(table));
+    auto statement = db.prepare("DELETE FROM " + sql_identifier(table.sql_name) + " WHERE " + clause.sql +
+                                " RETURNING " + all_columns(table));
     bind_all(statement, clause.params);
     while (statement.step()) removed.push_back(read_row(table, statement));
     transaction.commit();
@@ -435,25 +436,28 @@ Response handle_rest(const Request& request, const ParsedTarget& target, Backend
   const std::string name = target.path.substr(kPrefix.size());
   const TableSpec* table = find_table(name);
   if (!table) {
-    return error_response({status::not_found, "PGRST205",
-                           "Could not find the table 'public." + name + "' in the schema cache"});
+    return error_response(
+        {status::not_found, "PGRST205", "Could not find the table 'public." + name + "' in the schema cache"});
   }
   auto claims = caller_claims(request, target, context.jwt);
   if (!claims) {
     const bool expired = claims.error().code == "expired";
-    Response response = error_response({status::unauthorized, expired ? "PGRST303" : "PGRST301",
-                                        expired ? "JWT expired" : claims.error().message});
-    response.set(http::field::www_authenticate,
-                 std::string("Bearer error=\"invalid_token\", error_description=\"") +
-                     (expired ? "JWT expired" : "invalid token") + "\"");
+    Response response = error_response(
+        {status::unauthorized, expired ? "PGRST303" : "PGRST301", expired ? "JWT expired" : claims.error().message});
+    response.set(http::field::www_authenticate, std::string("Bearer error=\"invalid_token\", error_description=\"") +
+                                                    (expired ? "JWT expired" : "invalid token") + "\"");
     return response;
   }
   switch (request.method()) {
     case http::verb::get:
-    case http::verb::head: return select_rows(request, target, *table, claims.value(), *context.db);
-    case http::verb::post: return insert_rows(request, target, *table, claims.value(), context);
-    case http::verb::patch: return update_rows(request, target, *table, claims.value(), context);
-    case http::verb::delete_: return delete_rows(request, target, *table, claims.value(), context);
+    case http::verb::head:
+      return select_rows(request, target, *table, claims.value(), *context.db);
+    case http::verb::post:
+      return insert_rows(request, target, *table, claims.value(), context);
+    case http::verb::patch:
+      return update_rows(request, target, *table, claims.value(), context);
+    case http::verb::delete_:
+      return delete_rows(request, target, *table, claims.value(), context);
     default:
       return error_response({status::method_not_allowed, "PGRST117", "Unsupported HTTP method"});
   }

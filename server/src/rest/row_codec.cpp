@@ -1,12 +1,12 @@
 #include "rest/row_codec.hpp"
 
-#include "util/clock.hpp"
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <regex>
+
+#include "util/clock.hpp"
 
 namespace hinova::server {
 namespace {
@@ -26,7 +26,8 @@ std::string lower(std::string_view text) {
 
 PgResult<SqlValue> encode_text_form(const ColumnSpec& column, std::string_view text) {
   switch (column.type) {
-    case ColumnType::text: return SqlValue(std::string(text));
+    case ColumnType::text:
+      return SqlValue(std::string(text));
     case ColumnType::uuid:
       if (!is_uuid(text)) return invalid_syntax("uuid", text);
       return SqlValue(lower(text));
@@ -70,7 +71,8 @@ bool is_uuid(std::string_view text) {
 PgResult<SqlValue> encode_cell(const ColumnSpec& column, const nlohmann::json& value) {
   if (value.is_null()) return SqlValue(std::monostate{});
   switch (column.type) {
-    case ColumnType::jsonb: return SqlValue(value.dump());
+    case ColumnType::jsonb:
+      return SqlValue(value.dump());
     case ColumnType::boolean:
       if (value.is_boolean()) return SqlValue(std::int64_t{value.get<bool>() ? 1 : 0});
       break;
@@ -86,7 +88,8 @@ PgResult<SqlValue> encode_cell(const ColumnSpec& column, const nlohmann::json& v
     case ColumnType::text:
       if (!value.is_string()) return SqlValue(value.dump());
       break;
-    default: break;
+    default:
+      break;
   }
   if (!value.is_string()) {
     const char* type = column.type == ColumnType::boolean ? "boolean"
@@ -104,10 +107,14 @@ PgResult<SqlValue> encode_filter_operand(const ColumnSpec& column, std::string_v
 
 SqlValue default_cell(const ColumnSpec& column) {
   switch (column.fallback) {
-    case ColumnDefault::now: return iso_now();
-    case ColumnDefault::lyrics: return std::string("lyrics");
-    case ColumnDefault::false_value: return std::int64_t{0};
-    case ColumnDefault::none: break;
+    case ColumnDefault::now:
+      return iso_now();
+    case ColumnDefault::lyrics:
+      return std::string("lyrics");
+    case ColumnDefault::false_value:
+      return std::int64_t{0};
+    case ColumnDefault::none:
+      break;
   }
   return std::monostate{};
 }
@@ -115,13 +122,16 @@ SqlValue default_cell(const ColumnSpec& column) {
 nlohmann::json decode_cell(const ColumnSpec& column, const Statement& statement, int index) {
   if (statement.is_null(index)) return nullptr;
   switch (column.type) {
-    case ColumnType::boolean: return statement.column_int(index) != 0;
-    case ColumnType::int8: return statement.column_int(index);
+    case ColumnType::boolean:
+      return statement.column_int(index) != 0;
+    case ColumnType::int8:
+      return statement.column_int(index);
     case ColumnType::jsonb: {
       auto parsed = nlohmann::json::parse(statement.column_text(index), nullptr, false);
       return parsed.is_discarded() ? nlohmann::json(nullptr) : parsed;
     }
-    default: return statement.column_text(index);
+    default:
+      return statement.column_text(index);
   }
 }
 

@@ -3,16 +3,15 @@
 // with the errors Postgres gives for values its column types reject. jsonb cells are stored as
 // compact JSON text with sorted keys, so equal documents compare equal as text.
 
-#include "rest/pg_error.hpp"
-#include "rest/table_catalog.hpp"
-#include "util/sqlite_db.hpp"
-
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "rest/pg_error.hpp"
+#include "rest/table_catalog.hpp"
+#include "util/sqlite_db.hpp"
 
 namespace hinova::server {
 

@@ -3,13 +3,13 @@
 // reads, writes and deletes only rows whose `user_id` is his token's `sub`; the anon role sees
 // and writes nothing; the service role is unrestricted. Pure functions, no I/O.
 
-#include "auth/jwt.hpp"
-#include "rest/pg_error.hpp"
-#include "rest/table_catalog.hpp"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "auth/jwt.hpp"
+#include "rest/pg_error.hpp"
+#include "rest/table_catalog.hpp"
 
 namespace hinova::server {
 

@@ -72,12 +72,18 @@ const TableSpec* find_table(std::string_view name) {
 
 std::string_view postgres_type_name(ColumnType type) {
   switch (type) {
-    case ColumnType::text: return "text";
-    case ColumnType::uuid: return "uuid";
-    case ColumnType::jsonb: return "jsonb";
-    case ColumnType::boolean: return "bool";
-    case ColumnType::int8: return "int8";
-    case ColumnType::timestamptz: return "timestamptz";
+    case ColumnType::text:
+      return "text";
+    case ColumnType::uuid:
+      return "uuid";
+    case ColumnType::jsonb:
+      return "jsonb";
+    case ColumnType::boolean:
+      return "bool";
+    case ColumnType::int8:
+      return "int8";
+    case ColumnType::timestamptz:
+      return "timestamptz";
   }
   return "text";
 }

@@ -30,7 +30,8 @@ std::optional<std::string> disposition_parameter(std::string_view header, std::s
       return std::nullopt;
     }
     const std::size_t end = header.find(';', start);
-    return boost::algorithm::trim_copy(std::string(header.substr(start, end == std::string_view::npos ? end : end - start)));
+    return boost::algorithm::trim_copy(
+        std::string(header.substr(start, end == std::string_view::npos ? end : end - start)));
   }
   return std::nullopt;
 }

@@ -1,16 +1,15 @@
 #include "storage/storage_routes.hpp"
 
+#include <boost/algorithm/string.hpp>
+#include <ctime>
+#include <fstream>
+#include <system_error>
+
 #include "http/request_identity.hpp"
 #include "storage/byte_range.hpp"
 #include "storage/multipart.hpp"
 #include "util/clock.hpp"
 #include "util/random.hpp"
-
-#include <boost/algorithm/string.hpp>
-
-#include <ctime>
-#include <fstream>
-#include <system_error>
 
 namespace hinova::server {
 namespace {
@@ -44,9 +43,13 @@ std::optional<ObjectRow> find_object(Database& db, std::string_view bucket, cons
       "WHERE bucket = ? AND name = ?");
   statement.bind_text(1, bucket).bind_text(2, name);
   if (!statement.step()) return std::nullopt;
-  return ObjectRow{statement.column_text(0), statement.column_text(1), statement.column_text(2),
-                   statement.column_text(3), static_cast<std::uint64_t>(statement.column_int(4)),
-                   statement.column_text(5), statement.column_text(6)};
+  return ObjectRow{statement.column_text(0),
+                   statement.column_text(1),
+                   statement.column_text(2),
+                   statement.column_text(3),
+                   static_cast<std::uint64_t>(statement.column_int(4)),
+                   statement.column_text(5),
+                   statement.column_text(6)};
 }
 
 // "bucket/path" split and checked: no empty, "." or ".." segments.
@@ -99,13 +102,16 @@ std::optional<Upload> read_upload(const Request& request) {
     std::string cache, type_field;
     const FormPart* file = nullptr;
     for (const auto& part : *parts) {
-      if (part.name == "cacheControl") cache = cache_seconds(std::string(part.data));
-      else if (part.name == "contentType") type_field = std::string(part.data);
-      else if (part.filename || part.name.empty()) file = &part;
+      if (part.name == "cacheControl")
+        cache = cache_seconds(std::string(part.data));
+      else if (part.name == "contentType")
+        type_field = std::string(part.data);
+      else if (part.filename || part.name.empty())
+        file = &part;
     }
     if (!file) return std::nullopt;
     upload.bytes = file->data;
-    upload.content_type = !type_field.empty() ? type_field
+    upload.content_type = !type_field.empty()           ? type_field
                           : !file->content_type.empty() ? file->content_type
                                                         : "application/octet-stream";
     upload.cache_control = cache.empty() ? "no-cache" : "max-age=" + cache;
@@ -170,8 +176,8 @@ Response upload(const Request& request, const ParsedTarget& target, BackendConte
   if (!written) return storage_error("500", "InternalError", written.error().message, "InternalError");
   TemporaryFile temporary{written.value()};
 
-  const bool overwrite = request.method() == http::verb::put ||
-                         boost::algorithm::iequals(header_value(request, "x-upsert"), "true");
+  const bool overwrite =
+      request.method() == http::verb::put || boost::algorithm::iequals(header_value(request, "x-upsert"), "true");
   const std::string etag = "\"" + sha256_hex(body->bytes).substr(0, 32) + "\"";
   const std::string now = iso_now();
   Database& db = *context.db;
@@ -207,8 +213,7 @@ Response upload(const Request& request, const ParsedTarget& target, BackendConte
   std::error_code ec;
   std::filesystem::rename(temporary.path, folder / id, ec);
   if (ec) {
-    return storage_error("500", "InternalError", "Falha ao gravar o arquivo enviado: " + ec.message(),
-                         "InternalError");
+    return storage_error("500", "InternalError", "Falha ao gravar o arquivo enviado: " + ec.message(), "InternalError");
   }
   temporary.path.clear();
   transaction.commit();
@@ -252,8 +257,8 @@ Response serve_public(const Request& request, const ParsedTarget& target, Backen
     first = range.first;
     count = range.last - range.first + 1;
     response.result(status::partial_content);
-    response.set(http::field::content_range, "bytes " + std::to_string(range.first) + "-" +
-                                                 std::to_string(range.last) + "/" + std::to_string(object->size));
+    response.set(http::field::content_range, "bytes " + std::to_string(range.first) + "-" + std::to_string(range.last) +
+                                                 "/" + std::to_string(object->size));
   }
   if (request.method() == http::verb::head) {
     response.content_length(count);

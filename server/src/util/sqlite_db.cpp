@@ -77,8 +77,9 @@ Result<std::unique_ptr<Database>> Database::open(const std::filesystem::path& fi
   }
   std::unique_ptr<Database> database(new Database(db));
   try {
-    database->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
-                   "PRAGMA busy_timeout=5000;");
+    database->exec(
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
+        "PRAGMA busy_timeout=5000;");
   } catch (const SqliteError& e) {
     return Error::make("io", std::string("Não foi possível preparar o banco de dados: ") + e.what());
   }

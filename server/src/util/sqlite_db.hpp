@@ -8,12 +8,11 @@
 // HTTP edge turns into a 500 answer, because at that point the disk or file is broken and no
 // request can be answered sensibly.
 
-#include <hinova/result.hpp>
-
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <hinova/result.hpp>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -44,7 +43,10 @@ class Statement {
 
   // Advances to the next row; false once the statement is done.
   bool step();
-  void run() { while (step()) {} }
+  void run() {
+    while (step()) {
+    }
+  }
 
   int column_count() const;
   std::string column_name(int index) const;

@@ -15,10 +15,9 @@
 // "port_in_use" when another program holds the port, "io" or "corrupt" for data-folder
 // problems, "listen" for other socket failures.
 
-#include <hinova/result.hpp>
-
 #include <cstdint>
 #include <filesystem>
+#include <hinova/result.hpp>
 #include <memory>
 #include <string>
 

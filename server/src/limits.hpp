@@ -1,0 +1,47 @@
+#pragma once
+// Every bound the local backend places on its clients, in one place so a reviewer can see what
+// a misbehaving or hostile client can cost the machine. The server is loopback-only by default,
+// but the phone remote and browser pages still reach it, so nothing is left unbounded.
+
+#include <chrono>
+#include <cstddef>
+
+namespace hinova::server::limits {
+
+// Request bodies of auth, REST and the HTTP broadcast. A schedule with every lyric inline stays
+// far below this; anything larger is refused with 413 before it is read.
+inline constexpr std::size_t kMaxJsonBodyBytes = 8 * 1024 * 1024;
+// Media uploads (pictures, background videos, songs) to the "media" bucket. Mirrors the hosted
+// free tier's default object size so a library that works here also works there.
+inline constexpr std::size_t kMaxUploadBytes = 50 * 1024 * 1024;
+// Request line and headers together.
+inline constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
+// One realtime WebSocket message, either direction.
+inline constexpr std::size_t kMaxRealtimeMessageBytes = 1024 * 1024;
+// Messages waiting to be written to one WebSocket; a client that falls this far behind is cut off
+// rather than letting its backlog grow without end.
+inline constexpr std::size_t kMaxOutboundQueue = 1024;
+// Open TCP connections (HTTP and WebSocket together).
+inline constexpr std::size_t kMaxConnections = 512;
+// Channels one WebSocket may join at once.
+inline constexpr std::size_t kMaxChannelsPerSocket = 100;
+// postgres_changes bindings one channel may request.
+inline constexpr std::size_t kMaxBindingsPerChannel = 32;
+// Messages in one HTTP broadcast request.
+inline constexpr std::size_t kMaxBroadcastBatch = 100;
+// Rows in one insert/upsert body.
+inline constexpr std::size_t kMaxRowsPerWrite = 1000;
+
+inline constexpr std::chrono::seconds kHttpReadTimeout{30};
+// Clients send a heartbeat every 25 s; a socket silent for this long is gone.
+inline constexpr std::chrono::seconds kWebSocketIdleTimeout{90};
+
+// Access tokens live an hour; the client refreshes when under two minutes remain.
+inline constexpr std::chrono::seconds kAccessTokenLifetime{3600};
+// A refresh token that was just rotated still works for this long, so two tabs refreshing at
+// the same moment do not sign the user out.
+inline constexpr std::chrono::seconds kRefreshReuseGrace{10};
+inline constexpr std::size_t kMinPasswordLength = 6;
+inline constexpr std::size_t kMaxPasswordLength = 1024;
+
+}  // namespace hinova::server::limits

@@ -1,0 +1,106 @@
+#include <sodium.h>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <fstream>
+#include <hinova/server/local_backend.hpp>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+#include <vector>
+
+#include "auth/install_keys.hpp"
+#include "backend_context.hpp"
+#include "http/listener.hpp"
+#include "schema.hpp"
+
+namespace hinova::server {
+
+struct LocalBackend::Impl {
+  // Declared before the io_context so sessions, destroyed with it, never outlive the context.
+  std::unique_ptr<BackendContext> context;
+  boost::asio::io_context io;
+  // Declared after the io_context: auth requests still queued here hold sessions whose sockets
+  // belong to it, so this pool must be destroyed first.
+  boost::asio::thread_pool password_work{1};
+  std::shared_ptr<Listener> listener;
+  std::vector<std::thread> threads;
+  std::once_flag stopped;
+  std::uint16_t port = 0;
+};
+
+namespace {
+
+Result<void> write_connection_file(const std::filesystem::path& data_dir, const std::string& url,
+                                   const std::string& anon_key) {
+  const auto file = data_dir / "server.json";
+  std::ofstream out(file, std::ios::trunc);
+  out << nlohmann::json{{"url", url}, {"anon_key", anon_key}}.dump(2) << "\n";
+  if (!out) return Error::make("io", "Não foi possível gravar " + file.string());
+  return success();
+}
+
+}  // namespace
+
+Result<std::unique_ptr<LocalBackend>> LocalBackend::start(LocalBackendConfig config) {
+  if (sodium_init() < 0) return Error::make("crypto", "Não foi possível iniciar a biblioteca de criptografia.");
+  if (config.data_dir.empty()) return Error::make("io", "A pasta de dados do servidor local não foi informada.");
+  std::error_code ec;
+  std::filesystem::create_directories(config.data_dir, ec);
+  if (ec) {
+    return Error::make("io",
+                       "Não foi possível criar a pasta de dados " + config.data_dir.string() + ": " + ec.message());
+  }
+  boost::system::error_code address_error;
+  const auto address = boost::asio::ip::make_address(config.host, address_error);
+  if (address_error) return Error::make("listen", "Endereço inválido para o servidor local: " + config.host);
+
+  auto keys = load_or_create_install_keys(config.data_dir);
+  if (!keys) return keys.error();
+  auto db = Database::open(config.data_dir / "hinova.db");
+  if (!db) return db.error();
+  if (auto migrated = migrate_schema(*db.value()); !migrated) return migrated.error();
+
+  auto impl = std::make_unique<Impl>();
+  impl->context =
+      std::make_unique<BackendContext>(BackendSettings{"", config.data_dir, config.require_email_confirmation},
+                                       keys.value().anon_key, keys.value().jwt_secret, std::move(db.value()));
+  impl->context->password_work = impl->password_work.get_executor();
+  auto listener = Listener::open(impl->io, {address, config.port}, *impl->context);
+  if (!listener) return listener.error();
+  impl->listener = listener.value();
+  impl->port = impl->listener->port();
+  const std::string host = address.is_v6() ? "[" + config.host + "]" : config.host;
+  impl->context->settings.public_url = "http://" + host + ":" + std::to_string(impl->port);
+  if (auto written =
+          write_connection_file(config.data_dir, impl->context->settings.public_url, impl->context->anon_key);
+      !written) {
+    return written.error();
+  }
+
+  impl->listener->run();
+  for (unsigned i = 0; i < std::max(1u, config.threads); ++i) {
+    impl->threads.emplace_back([io = &impl->io] { io->run(); });
+  }
+  return std::unique_ptr<LocalBackend>(new LocalBackend(std::move(impl)));
+}
+
+LocalBackend::LocalBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+LocalBackend::~LocalBackend() { stop(); }
+
+std::string LocalBackend::url() const { return impl_->context->settings.public_url; }
+std::string LocalBackend::anon_key() const { return impl_->context->anon_key; }
+std::uint16_t LocalBackend::port() const { return impl_->port; }
+
+void LocalBackend::stop() {
+  std::call_once(impl_->stopped, [this] {
+    impl_->listener->stop();
+    impl_->io.stop();
+    for (auto& thread : impl_->threads) thread.join();
+    impl_->password_work.stop();
+    impl_->password_work.join();
+  });
+}
+
+}  // namespace hinova::server

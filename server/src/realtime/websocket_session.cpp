@@ -1,0 +1,86 @@
+#include "realtime/websocket_session.hpp"
+
+#include <boost/asio/post.hpp>
+
+#include "limits.hpp"
+
+namespace hinova::server {
+namespace {
+
+namespace beast = boost::beast;
+namespace websocket = boost::beast::websocket;
+
+}  // namespace
+
+WebSocketSession::WebSocketSession(boost::asio::ip::tcp::socket socket, BackendContext& context,
+                                   std::unique_ptr<ConnectionSlot> slot, PhoenixVersion version, Claims socket_claims)
+    : ws_(std::move(socket)),
+      context_(context),
+      slot_(std::move(slot)),
+      version_(version),
+      socket_claims_(std::move(socket_claims)) {}
+
+void WebSocketSession::run(Request upgrade) {
+  websocket::stream_base::timeout timeout{};
+  timeout.handshake_timeout = limits::kHttpReadTimeout;
+  timeout.idle_timeout = limits::kWebSocketIdleTimeout;
+  timeout.keep_alive_pings = false;
+  ws_.set_option(timeout);
+  ws_.read_message_max(limits::kMaxRealtimeMessageBytes);
+  ws_.set_option(websocket::stream_base::decorator(
+      [](websocket::response_type& response) { response.set(http::field::server, "hinova-server"); }));
+  auto shared_upgrade = std::make_shared<Request>(std::move(upgrade));
+  ws_.async_accept(*shared_upgrade, [self = shared_from_this(), shared_upgrade](beast::error_code ec) {
+    if (ec) return;
+    self->read_frame();
+  });
+}
+
+void WebSocketSession::read_frame() {
+  ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_frame(ec); });
+}
+
+void WebSocketSession::on_frame(beast::error_code ec) {
+  if (ec) {
+    context_.hub.disconnect(this);
+    return;
+  }
+  const std::string_view data(static_cast<const char*>(buffer_.cdata().data()), buffer_.size());
+  const auto message = ws_.got_binary() ? decode_binary_frame(data) : decode_text_frame(data, version_);
+  if (message) context_.hub.handle(shared_from_this(), socket_claims_, *message);
+  buffer_.consume(buffer_.size());
+  read_frame();
+}
+
+void WebSocketSession::deliver(const PhoenixMessage& message) {
+  boost::asio::post(ws_.get_executor(),
+                    [self = shared_from_this(), frame = encode_text_frame(message, version_)]() mutable {
+                      self->enqueue(std::move(frame));
+                    });
+}
+
+void WebSocketSession::enqueue(std::string frame) {
+  if (closing_) return;
+  if (queue_.size() >= limits::kMaxOutboundQueue) return shut_down();
+  queue_.push_back(std::move(frame));
+  if (queue_.size() == 1) write_next();
+}
+
+void WebSocketSession::write_next() {
+  ws_.text(true);
+  ws_.async_write(boost::asio::buffer(queue_.front()), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+    if (ec) return self->shut_down();
+    self->queue_.pop_front();
+    if (!self->queue_.empty() && !self->closing_) self->write_next();
+  });
+}
+
+void WebSocketSession::shut_down() {
+  if (closing_) return;
+  closing_ = true;
+  context_.hub.disconnect(this);
+  beast::error_code ignored;
+  beast::get_lowest_layer(ws_).socket().shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
+}
+
+}  // namespace hinova::server

@@ -1,0 +1,51 @@
+#pragma once
+// One realtime WebSocket (/realtime/v1/websocket). Decodes frames in the protocol version the
+// client chose with `vsn`, passes them to the hub, and writes what the hub delivers, in order,
+// through a bounded queue: a client that falls kMaxOutboundQueue messages behind is
+// disconnected. Unknown or malformed frames are ignored. On close every channel of the socket
+// leaves (presence leave diffs included); the read loop, which ends on every close, does that,
+// never the destructor, which may run inside the hub's lock when the hub drops the last
+// reference.
+//
+// Thread-safety: deliver() may be called from any thread; everything else runs on the
+// session's strand.
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <memory>
+
+#include "backend_context.hpp"
+#include "http/connection_slot.hpp"
+#include "http/http_helpers.hpp"
+#include "realtime/hub.hpp"
+
+namespace hinova::server {
+
+class WebSocketSession : public RealtimeSubscriber, public std::enable_shared_from_this<WebSocketSession> {
+ public:
+  WebSocketSession(boost::asio::ip::tcp::socket socket, BackendContext& context, std::unique_ptr<ConnectionSlot> slot,
+                   PhoenixVersion version, Claims socket_claims);
+
+  void run(Request upgrade);
+  void deliver(const PhoenixMessage& message) override;
+
+ private:
+  void read_frame();
+  void on_frame(boost::beast::error_code ec);
+  void enqueue(std::string frame);
+  void write_next();
+  void shut_down();
+
+  boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
+  boost::beast::flat_buffer buffer_;
+  std::deque<std::string> queue_;  // strand only
+  bool closing_ = false;           // strand only
+  BackendContext& context_;
+  std::unique_ptr<ConnectionSlot> slot_;
+  PhoenixVersion version_;
+  Claims socket_claims_;
+};
+
+}  // namespace hinova::server

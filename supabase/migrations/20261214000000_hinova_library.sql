@@ -15,7 +15,7 @@ begin;
 -- ---------------------------------------------------------------------------------------
 
 create table if not exists public."hnv-songs" (
-  id           text primary key,
+  id           text not null,
   user_id      uuid not null default auth.uid() references auth.users (id) on delete cascade,
   title        text,
   artist       text,
@@ -26,20 +26,24 @@ create table if not exists public."hnv-songs" (
   -- milliseconds since the Unix epoch, as the program keeps it
   fetched_at   bigint,
   is_edited    boolean default false,
-  updated_at   timestamptz default now()
+  updated_at   timestamptz default now(),
+  -- Ids are unique within one account's library, not across accounts: a schedule imported
+  -- from a shared file keeps the file's id, and two churches may import the same file.
+  primary key (user_id, id)
 );
 
 create table if not exists public."hnv-setlists" (
-  id         text primary key,
+  id         text not null,
   user_id    uuid not null default auth.uid() references auth.users (id) on delete cascade,
   name       text,
   songs      jsonb default '[]'::jsonb,
   created_at timestamptz default now(),
-  updated_at timestamptz default now()
+  updated_at timestamptz default now(),
+  primary key (user_id, id)
 );
 
 create table if not exists public."hnv-schedules" (
-  id              text primary key,
+  id              text not null,
   user_id         uuid not null default auth.uid() references auth.users (id) on delete cascade,
   name            text,
   -- Kept as the program's YYYY-MM-DD text, not as a date: the program accepts any three
@@ -51,7 +55,8 @@ create table if not exists public."hnv-schedules" (
   theme           json,
   created_at      timestamptz default now(),
   updated_at      timestamptz default now(),
-  "localFilePath" text
+  "localFilePath" text,
+  primary key (user_id, id)
 );
 
 create table if not exists public."hnv-settings" (

@@ -71,10 +71,11 @@ run_as() {
 # POST /rest/v1/TABLE?on_conflict=KEY with Prefer: resolution=merge-duplicates.
 # Prints the number of rows written.
 upsert() {
-  local table=$1 key=$2 cols assignments
+  local table=$1 key cols assignments
+  key=$(sed 's/[^,]\+/"&"/g' <<<"$2")
   cols=$(sed 's/[^,]\+/"&"/g' <<<"$3")
   assignments=$(sed 's/"[^"]*"/&=excluded.&/g' <<<"$cols")
-  printf 'with w as (insert into public."%s" (%s) select %s from json_populate_recordset(null::public."%s", json_build_array($j$%s$j$::json)) on conflict ("%s") do update set %s returning 1) select count(*) from w;\n' \
+  printf 'with w as (insert into public."%s" (%s) select %s from json_populate_recordset(null::public."%s", json_build_array($j$%s$j$::json)) on conflict (%s) do update set %s returning 1) select count(*) from w;\n' \
     "$table" "$cols" "$cols" "$table" "$4" "$key" "$assignments"
 }
 
@@ -114,9 +115,9 @@ else fail "migration applies to a fresh project"; fi
 
 # Each account gets one row in every table, written the way the program writes them.
 seed() { # WHO UID SONG_ID
-  expect "$1 upserts a song" "$1" "$(upsert hnv-songs id id,user_id,title,artist,slides,type,api_provider,api_id,fetched_at,is_edited,updated_at \
+  expect "$1 upserts a song" "$1" "$(upsert hnv-songs user_id,id id,user_id,title,artist,slides,type,api_provider,api_id,fetched_at,is_edited,updated_at \
     "{\"id\":\"$3\",\"user_id\":\"$2\",\"title\":\"Aleluia $1\",\"artist\":\"Coral\",\"slides\":[\"Aleluia\"],\"type\":\"lyrics\",\"api_provider\":\"lrclib\",\"api_id\":\"42\",\"fetched_at\":1765700000000,\"is_edited\":false,\"updated_at\":\"2026-12-01T10:00:00.000Z\"}")" 1
-  expect "$1 upserts a setlist" "$1" "$(upsert hnv-setlists id id,user_id,name,songs,created_at,updated_at \
+  expect "$1 upserts a setlist" "$1" "$(upsert hnv-setlists user_id,id id,user_id,name,songs,created_at,updated_at \
     "{\"id\":\"setlist-$1\",\"user_id\":\"$2\",\"name\":\"Louvor $1\",\"songs\":[{\"id\":1,\"title\":\"Aleluia\"}],\"created_at\":\"2026-12-01T10:00:00.000Z\",\"updated_at\":\"2026-12-01T10:00:00.000Z\"}")" 1
   expect "$1 inserts a schedule" "$1" "with w as (insert into public.\"hnv-schedules\" (id, user_id, name, date, songs, theme, created_at, updated_at)
     values ('schedule-$1', '$2', 'Culto $1', '2026-12-20', '[]', '{}', now(), now()) returning 1) select count(*) from w;" 1
@@ -150,8 +151,8 @@ expect "B cannot delete A's settings" B \
   "with d as (delete from public.\"hnv-settings\" where user_id = '$user_a' returning 1) select count(*) from d" 0
 expect_refused "B cannot insert a song owned by A" B \
   "insert into public.\"hnv-songs\" (id, user_id, title) values ('1765700000003', '$user_a', 'intruso')" 42501
-expect_refused "B cannot upsert over A's song id" B \
-  "$(upsert hnv-songs id id,user_id,title '{"id":"1765700000001","user_id":"'"$user_b"'","title":"tomado"}')" 42501
+expect "B writing A's song id makes a row of B's own" B \
+  "$(upsert hnv-songs user_id,id id,user_id,title '{"id":"1765700000001","user_id":"'"$user_b"'","title":"de B"}')" 1
 expect_refused "B cannot upsert A's settings row" B \
   "$(upsert hnv-settings user_id user_id,theme '{"user_id":"'"$user_a"'","theme":{"fontSize":1}}')" 42501
 expect_refused "B cannot hand a schedule over to A" B \
@@ -159,15 +160,15 @@ expect_refused "B cannot hand a schedule over to A" B \
 expect_refused "signed-out caller cannot insert" anon \
   "insert into public.\"hnv-songs\" (id, user_id, title) values ('1765700000004', '$user_a', 'anônimo')" 42501
 expect "A's rows are untouched after B's attempts" admin \
-  "select (select title from public.\"hnv-songs\" where id = '1765700000001') || ',' ||
+  "select (select title from public.\"hnv-songs\" where id = '1765700000001' and user_id = '$user_a') || ',' ||
           (select count(*) from public.\"hnv-setlists\" where user_id = '$user_a') || ',' ||
           (select theme::text from public.\"hnv-settings\" where user_id = '$user_a') || ',' ||
           (select user_id from public.\"hnv-schedules\" where id = 'schedule-B')" \
   "Aleluia A,1,{\"fontSize\":48},$user_b"
 
 # --- the program's own write paths ---------------------------------------------------------
-expect "upsert on id replaces the song in place" A \
-  "$(upsert hnv-songs id id,user_id,title,is_edited '{"id":"1765700000001","user_id":"'"$user_a"'","title":"Aleluia (editada)","is_edited":true}')
+expect "upsert on the primary key replaces the song in place" A \
+  "$(upsert hnv-songs user_id,id id,user_id,title,is_edited '{"id":"1765700000001","user_id":"'"$user_a"'","title":"Aleluia (editada)","is_edited":true}')
    select count(*) || ',' || max(title) || ',' || bool_and(is_edited) || ',' || max(api_id) from public.\"hnv-songs\"" \
   "1
 1,Aleluia (editada),true,42"

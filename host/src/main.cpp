@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/app_commands.hpp"
+#include "app/backend_service.hpp"
 #include "app/bridge_router.hpp"
 #include "app/host_services.hpp"
 #include "app/identity.hpp"
@@ -17,6 +18,7 @@
 #include "core/log.hpp"
 #include "core/worker_pool.hpp"
 #include "shell/shell.hpp"
+#include "hinova/server/local_backend.hpp"
 
 namespace {
 
@@ -61,12 +63,19 @@ int main(int argc, char** argv) {
   if (!created.ok()) return fatal(created.error().message);
   shell::Shell& shell = *created.value();
 
+  // The library's backend runs in-process on a fixed loopback port, so the session the UI keeps
+  // stays valid from one run to the next. Without it the program still works from its local copy.
+  auto backend = hinova::server::LocalBackend::start({.data_dir = folders.data / "backend"});
+  if (!backend.ok()) log_error("Servidor local de dados indisponível:", backend.error().message);
+
   broadcast::BroadcastLink broadcast_link;  // outlives the workers that publish into it
   BridgeRouter router;
   WorkerPool workers(2);
   register_app_commands(router, shell, workers);
   broadcast::register_broadcast_commands(router, broadcast_link, workers);
   register_window_service(router, shell);
+  register_backend_service(router, backend.ok() ? hinova::Result<BackendAddress>(BackendAddress{backend.value()->url(), backend.value()->anon_key()})
+                                                : hinova::Result<BackendAddress>(backend.error()));
   HostServices services(router, shell, folders);
   shell.set_bridge_handler([&router](const std::string& label, const std::string& message, shell::BridgeReply reply) {
     router.handle(label, message, reply);

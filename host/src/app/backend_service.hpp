@@ -1,0 +1,22 @@
+#pragma once
+// The "backend" service of the bridge: tells the UI where the local backend listens.
+//   config -> {"url": "http://127.0.0.1:47811", "anonKey": "..."}
+// When the local backend could not start, the call is refused with the reason, so the UI can say
+// why sync is unavailable and keep working from its local copy.
+
+#include <string>
+
+#include "app/bridge_router.hpp"
+#include "hinova/result.hpp"
+
+namespace hinova::host {
+
+struct BackendAddress {
+  std::string url;
+  std::string anon_key;
+};
+
+// `backend` is fixed before the first window opens and never changes afterwards.
+void register_backend_service(BridgeRouter& router, Result<BackendAddress> backend);
+
+}  // namespace hinova::host

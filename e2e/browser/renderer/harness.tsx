@@ -47,7 +47,7 @@ declare global {
   interface Window {
     renderHarness: {
       show(spec: HarnessSpec): Promise<void>;
-      /** Draws the spec synchronously; returns script + style + layout time in milliseconds. */
+      /** Draws the requested slide synchronously; returns script + style + layout time in milliseconds. */
       timeChange(spec: HarnessSpec): number;
       nextFrame(): Promise<unknown>;
     };

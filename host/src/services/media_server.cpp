@@ -15,7 +15,7 @@
 
 #include "core/log.hpp"
 #include "core/media_types.hpp"
-#include "services/byte_range.hpp"
+#include "hinova/byte_range.hpp"
 
 namespace hinova::host {
 

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "http/request_identity.hpp"
-#include "storage/byte_range.hpp"
+#include "hinova/byte_range.hpp"
 #include "storage/multipart.hpp"
 #include "util/clock.hpp"
 #include "util/random.hpp"

@@ -1,9 +1,9 @@
-#include "services/byte_range.hpp"
+#include "hinova/byte_range.hpp"
 
 #include <charconv>
 #include <optional>
 
-namespace hinova::host {
+namespace hinova {
 
 namespace {
 
@@ -55,4 +55,4 @@ ByteRange parse_byte_range(std::string_view header, std::uint64_t size) {
   return ByteRange{ByteRange::Kind::partial, *first, last};
 }
 
-}  // namespace hinova::host
+}  // namespace hinova

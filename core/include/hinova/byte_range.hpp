@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace hinova::host {
+namespace hinova {
 
 struct ByteRange {
   enum class Kind {
@@ -25,4 +25,4 @@ struct ByteRange {
 // file is clipped to the last byte.
 ByteRange parse_byte_range(std::string_view header, std::uint64_t size);
 
-}  // namespace hinova::host
+}  // namespace hinova

@@ -200,6 +200,22 @@ Response rows_response(status code, const Request& request, nlohmann::json rows,
   return json_response(code, rows);
 }
 
+// Runs `write` under the database lock in one transaction. When it returns an error answer,
+// nothing it did is kept (the transaction rolls back); otherwise the transaction commits and
+// the row changes it recorded go out to realtime subscribers, after the lock is released.
+template <typename Write>
+std::optional<Response> write_rows(BackendContext& context, const std::vector<RowChange>& changes, Write&& write) {
+  {
+    Database& db = *context.db;
+    auto guard = db.lock();
+    Transaction transaction(db);
+    if (std::optional<Response> failed = write(db)) return failed;
+    transaction.commit();
+  }
+  context.hub.publish(changes);
+  return std::nullopt;
+}
+
 Response select_rows(const Request& request, const ParsedTarget& target, const TableSpec& table, const Claims& claims,
                      Database& db) {
   auto columns = parse_select(table, target.param("select").value_or("*"));
@@ -261,6 +277,7 @@ Response insert_rows(const Request& request, const ParsedTarget& target, const T
   const bool upsert = prefs.merge_duplicates || prefs.ignore_duplicates;
   const auto on_conflict = target.param("on_conflict");
   if (upsert && !is_table_key(table, on_conflict)) {
+    // PostgreSQL's own wording, so a client sees the same error here as from a hosted project.
     return error_response({status::bad_request, "42P10",
                            "there is no unique or exclusion constraint matching the ON CONFLICT specification"});
   }
@@ -279,10 +296,7 @@ Response insert_rows(const Request& request, const ParsedTarget& target, const T
   std::vector<RowChange> changes;
   std::vector<Row> written;
   const std::string now = iso_now();
-  Database& db = *context.db;
-  {
-    auto guard = db.lock();
-    Transaction transaction(db);
+  auto failed = write_rows(context, changes, [&](Database& db) -> std::optional<Response> {
     for (const auto& object : objects) {
       if (!object.is_object()) return error_response(invalid_body());
       auto encoded = encode_row(table, object, allowed_columns);
@@ -341,9 +355,9 @@ Response insert_rows(const Request& request, const ParsedTarget& target, const T
         changes.push_back({&table, "INSERT", std::move(new_row), Row::object(), now});
       }
     }
-    transaction.commit();
-  }
-  context.hub.publish(changes);
+    return std::nullopt;
+  });
+  if (failed) return std::move(*failed);
   return rows_response(status::created, request, project_all(table, written, std::get<0>(projection)),
                        prefs.representation);
 }
@@ -373,10 +387,7 @@ Response update_rows(const Request& request, const ParsedTarget& target, const T
   std::vector<RowChange> changes;
   std::vector<Row> written;
   const std::string now = iso_now();
-  Database& db = *context.db;
-  {
-    auto guard = db.lock();
-    Transaction transaction(db);
+  auto failed = write_rows(context, changes, [&](Database& db) -> std::optional<Response> {
     std::vector<std::pair<std::int64_t, Row>> matched;
     auto select = db.prepare("SELECT rowid, " + all_columns(table) + " FROM " + sql_identifier(table.sql_name) +
                              " WHERE " + clause.sql + " ORDER BY rowid");
@@ -397,9 +408,9 @@ Response update_rows(const Request& request, const ParsedTarget& target, const T
       written.push_back(new_row);
       changes.push_back({&table, "UPDATE", std::move(new_row), std::move(old_row), now});
     }
-    transaction.commit();
-  }
-  context.hub.publish(changes);
+    return std::nullopt;
+  });
+  if (failed) return std::move(*failed);
   return rows_response(status::ok, request, project_all(table, written, std::get<0>(projection)), prefs.representation);
 }
 
@@ -414,18 +425,16 @@ Response delete_rows(const Request& request, const ParsedTarget& target, const T
   std::vector<RowChange> changes;
   std::vector<Row> removed;
   const std::string now = iso_now();
-  Database& db = *context.db;
-  {
-    auto guard = db.lock();
-    Transaction transaction(db);
+  (void)write_rows(context, changes, [&](Database& db) -> std::optional<Response> {
     auto statement = db.prepare("DELETE FROM " + sql_identifier(table.sql_name) + " WHERE " + clause.sql +
                                 " RETURNING " + all_columns(table));
     bind_all(statement, clause.params);
-    while (statement.step()) removed.push_back(read_row(table, statement));
-    transaction.commit();
-  }
-  for (const auto& row : removed) changes.push_back({&table, "DELETE", Row::object(), row, now});
-  context.hub.publish(changes);
+    while (statement.step()) {
+      removed.push_back(read_row(table, statement));
+      changes.push_back({&table, "DELETE", Row::object(), removed.back(), now});
+    }
+    return std::nullopt;
+  });
   return rows_response(status::ok, request, project_all(table, removed, std::get<0>(projection)),
                        read_preferences(request).representation);
 }

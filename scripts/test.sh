@@ -14,6 +14,7 @@ suite() {
 }
 
 suite "typecheck" npm run --silent typecheck
+suite "dependency rule" npm run --silent lint:deps
 suite "unit (vitest)" npm run --silent test
 suite "native (ctest)" ctest --test-dir "$build" --output-on-failure -j2
 suite "browser e2e" npm run --silent e2e:browser

@@ -1,9 +1,10 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { launchChromium } from '../../scripts/lib/browser.mjs';
-import { broadcastStateText, buildBroadcastState, type BroadcastItem } from '../../src/live/broadcastState';
+import { broadcastStateText } from '../../src/model/broadcastState';
+import { buildBroadcastState, type BroadcastItem } from '../../src/live/broadcastState';
 import { emptyLayoutStore, layoutForOutput } from '../../src/render/layoutStore';
-import { defaultTheme } from '../../src/render/theme';
+import { defaultTheme } from '../../src/model/theme';
 import { startBroadcastLink, type BroadcastLinkRig } from './broadcastLink';
 
 // The broadcast page as OBS sees it: Chromium at 1920 × 1080 on "/saida" of the host's real

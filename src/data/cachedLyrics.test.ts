@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { expireCachedLyrics, toCloudItem } from './cachedLyrics';
-import { LYRICS_CACHE_MS, type LyricsItem } from './records';
+import { LYRICS_CACHE_MS, type LyricsItem } from '../model/records';
 
 const NOW = Date.UTC(2026, 10, 4, 18, 30);
 const DAY = 24 * 60 * 60 * 1000;

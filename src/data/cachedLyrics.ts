@@ -1,7 +1,7 @@
 // Lyrics from the online lyrics service are a cache kept for 30 days: older unedited lyrics are
 // emptied on load and not written to the cloud, and a reader fills them again from the library
 // or the service. Lyrics the operator edited are kept for ever. Pure; `now` is an input.
-import { LYRICS_CACHE_MS, type CompactCloudItem, type ScheduleItem } from './records';
+import { LYRICS_CACHE_MS, type CompactCloudItem, type ScheduleItem } from '../model/records';
 import { isRecord } from '../lib/isRecord';
 
 interface CachedLyrics {

@@ -1,6 +1,6 @@
 // Ids of songs and schedule items: numbers made from the current time, so they grow over time
 // and two devices rarely collide. Time and randomness are inputs so every rule is exact in tests.
-import type { ItemId } from './records';
+import type { ItemId } from '../model/records';
 
 export type Random = () => number;
 

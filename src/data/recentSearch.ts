@@ -1,6 +1,6 @@
 // An entry of the recently used songs, made from whatever song record the operator used
 // (a library song, a schedule item or a search result, which names its title `name`).
-import type { ItemId, RecentSearch } from './records';
+import type { ItemId, RecentSearch } from '../model/records';
 
 export interface RecentSource {
   id?: ItemId | null;

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { normaliseTheme } from '../render/theme';
+import { normaliseTheme } from '../model/theme';
 import { toRecentSearch } from './recentSearch';
-import type { LyricsItem, Schedule } from './records';
+import type { LyricsItem, Schedule } from '../model/records';
 import { isSameSong } from './sameSong';
 import { applyThemeToSchedule, applyThemeToSong, commitWorkingItems, createScheduleRecord, stampSetlistSaved, stampSongSaved } from './stamping';
 

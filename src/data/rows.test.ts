@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { normaliseTheme } from '../render/theme';
-import type { Schedule, Setlist, Song } from './records';
+import { normaliseTheme } from '../model/theme';
+import type { Schedule, Setlist, Song } from '../model/records';
 import { rowToSchedule, rowToSetlist, rowToSettings, rowToSong, scheduleToRow, setlistToRow, settingsToRow, songToRow } from './rows';
 
 const NOW = Date.UTC(2026, 10, 4, 18, 30);

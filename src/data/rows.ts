@@ -2,8 +2,8 @@
 // for an unset value; `localFilePath` of the schedule table is the one camelCase column. The song
 // table has no column for tone, theme, labels, frozen division or the service's extra fields:
 // those travel between devices only inside schedules.
-import { normaliseTheme, type Theme } from '../render/theme';
-import type { SlideValue } from '../live/slideValue';
+import { normaliseTheme, type Theme } from '../model/theme';
+import type { SlideValue } from '../model/slideValue';
 import { isUnsyncedCache, toCloudItem } from './cachedLyrics';
 import {
   isoTime,
@@ -14,7 +14,7 @@ import {
   type SetlistEntry,
   type Song,
   type UserSettings,
-} from './records';
+} from '../model/records';
 
 export const SONGS_TABLE = 'hnv-songs';
 export const SETLISTS_TABLE = 'hnv-setlists';

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { normaliseTheme } from '../render/theme';
+import { normaliseTheme } from '../model/theme';
 import { filterValidSchedules } from './schedules';
 
 const NOW = Date.UTC(2026, 10, 4, 18, 30);

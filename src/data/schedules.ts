@@ -1,8 +1,8 @@
 // The door through which schedules enter from the local store, the cloud and realtime changes:
 // malformed schedules are dropped, and the rest get usable items and a complete theme.
-import { normaliseTheme } from '../render/theme';
+import { normaliseTheme } from '../model/theme';
 import { expireCachedLyrics } from './cachedLyrics';
-import type { Schedule, ScheduleItem } from './records';
+import type { Schedule, ScheduleItem } from '../model/records';
 import { isRecord } from '../lib/isRecord';
 
 function isNonBlankText(value: unknown): value is string {

@@ -1,9 +1,9 @@
 // What each kind of change writes into the records: time stamps, the edited mark and the theme
 // copies. Every helper returns new records; `now` is epoch milliseconds. Automatic lyric filling
 // and recording a file path use none of these, because they must not move `updatedAt`.
-import type { Theme } from '../render/theme';
+import type { Theme } from '../model/theme';
 import { randomUuid } from './ids';
-import { isoTime, type Schedule, type ScheduleItem, type Setlist, type SetlistEntry } from './records';
+import { isoTime, type Schedule, type ScheduleItem, type Setlist, type SetlistEntry } from '../model/records';
 
 function copyTheme(theme: Theme): Theme {
   return { ...theme, shaderProps: { ...theme.shaderProps } };

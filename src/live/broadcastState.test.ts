@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import type { Layout } from '../render/layoutTypes';
-import { defaultTheme } from '../render/theme';
-import { broadcastStateText, buildBroadcastState, type BroadcastInput, type BroadcastItem } from './broadcastState';
+import type { Layout } from '../model/layoutTypes';
+import { defaultTheme } from '../model/theme';
+import { broadcastStateText } from '../model/broadcastState';
+import { buildBroadcastState, type BroadcastInput, type BroadcastItem } from './broadcastState';
 
 const layout: Layout = { id: 'builtin-live', name: 'Letra para live', isBuiltIn: true, background: { source: 'none' }, layers: [] };
 const song: BroadcastItem = {

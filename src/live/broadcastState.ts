@@ -1,20 +1,13 @@
-// The broadcast state: what the control window hands the host for the transparent OBS page. It
+// Builds the broadcast state (the record the transparent OBS page draws) from the projection. It
 // follows the projection (item, slide, effective theme) and the output switches, but never the
 // black-out of the background: the page draws no background at all. Only text slides are ever
 // published; a picture, video or design slide on the air sends empty text. Pure.
-import type { Layout, SlideData } from '../render/layoutTypes';
+import type { BroadcastState } from '../model/broadcastState';
+import type { Layout, SlideData } from '../model/layoutTypes';
 import { passageReference } from '../render/passageReference';
-import type { Theme } from '../render/theme';
-import type { SlideItem } from './slideItem';
-import { cleanText } from './slideValue';
-
-export interface BroadcastState {
-  /** The layout assigned to the "obs" output. */
-  layout: Layout;
-  /** The projected item's effective theme, never blacked out by clear background. */
-  theme: Theme;
-  data: SlideData;
-}
+import type { Theme } from '../model/theme';
+import type { SlideItem } from '../model/slideItem';
+import { cleanText } from '../model/slideValue';
 
 /** The projected display item: its `slides` are the display slides the outputs step through. */
 export interface BroadcastItem extends SlideItem {
@@ -51,9 +44,4 @@ export function buildBroadcastState({ item, slideIndex, theme, layout, isLive, c
   // it is left out, not emptied, when the item has none.
   if (typeof item?.tone === 'string') data.tone = item.tone;
   return { layout, theme, data };
-}
-
-/** The text handed to the host: JSON, with keys whose value is undefined left out. */
-export function broadcastStateText(state: BroadcastState): string {
-  return JSON.stringify(state);
 }

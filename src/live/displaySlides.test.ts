@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { computeDisplayGroups, displaySlides } from './displaySlides';
 import { freezeDisplaySlides } from './freezeDisplaySlides';
-import type { SlideItem } from './slideItem';
+import type { SlideItem } from '../model/slideItem';
 
 const lines = (count: number, from = 1) =>
   Array.from({ length: count }, (_, i) => `linha ${from + i}`).join('\n');

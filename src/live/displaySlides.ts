@@ -4,8 +4,8 @@
 // group k always belongs to display slide k. Derived values only; never stored.
 import { expandGroupLabels, labelColor, presentLabel, type DisplayGroupEntry } from './groupLabels';
 import { chunkLines, cleanLines } from './linesPerSlide';
-import type { SlideItem, SlideLabel } from './slideItem';
-import { BLANK_SLIDE, cleanText, slideText, type SlideValue } from './slideValue';
+import type { SlideItem, SlideLabel } from '../model/slideItem';
+import { BLANK_SLIDE, cleanText, slideText, type SlideValue } from '../model/slideValue';
 
 interface StoredText {
   text: string;

@@ -1,8 +1,8 @@
 // Freezing a division: after a slide edit on the live screen, what was on screen is written back
 // as the stored slides, so it no longer depends on the lines per slide. Returns a new item.
 import { presentLabel } from './groupLabels';
-import type { SlideItem, SlideLabel } from './slideItem';
-import type { SlideValue } from './slideValue';
+import type { SlideItem, SlideLabel } from '../model/slideItem';
+import type { SlideValue } from '../model/slideValue';
 
 export function freezeDisplaySlides<T extends SlideItem & { displayGroups?: unknown }>(
   item: T,

@@ -1,7 +1,7 @@
 // Section labels ("Verso 1", "Refrão" ...): their colours, the stored form where a label stands
 // only where a section starts, and the per-display-slide entries that the live screen uses for
 // its legend and for jumping between sections. Pure functions over plain values.
-import type { SlideLabel } from './slideItem';
+import type { SlideLabel } from '../model/slideItem';
 
 /** One entry per display slide that belongs to a section. */
 export interface DisplayGroup {

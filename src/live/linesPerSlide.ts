@@ -1,7 +1,7 @@
 // How many lyric lines make one display slide. Stored themes come from other devices and old
 // versions, so anything that is not a whole number of at least one line falls through to the next
 // source instead of producing empty or fractional chunks.
-import type { SlideItem } from './slideItem';
+import type { SlideItem } from '../model/slideItem';
 
 export const DEFAULT_LINES_PER_SLIDE = 4;
 

@@ -3,8 +3,8 @@
 // that the block editor edits, and the two "AUTO-SPLIT" re-divisions. Pure; nothing throws.
 import { presentLabel } from './groupLabels';
 import { chunkLines, cleanLines } from './linesPerSlide';
-import type { SlideLabel } from './slideItem';
-import { BLANK_SLIDE } from './slideValue';
+import type { SlideLabel } from '../model/slideItem';
+import { BLANK_SLIDE } from '../model/slideValue';
 
 /** One stored slide as the block editor shows it; group null continues the section before. */
 export interface LyricsBlock {

@@ -2,7 +2,7 @@
 // texts. Any run of blank or whitespace-only lines separates two blocks; each block is cut into
 // slides of N lines. Pure; nothing throws.
 import { chunkLines, cleanLines } from './linesPerSlide';
-import { BLANK_SLIDE } from './slideValue';
+import { BLANK_SLIDE } from '../model/slideValue';
 
 /** The lyrics fields of a record from the lyrics service. */
 export interface LyricsServiceRecord {

@@ -7,7 +7,7 @@ import { useEffect, useMemo, useRef, useState } from 'react';
 import { effectProps } from './shaderParams';
 import { effectIdOf, GRAIN_STATIC_ID } from './shaderPresets';
 import { effectComponent, loadShaderLibrary, type ShaderLibrary } from './shaderLibrary';
-import { normaliseShaderId, type ShaderProps } from './theme';
+import { normaliseShaderId, type ShaderProps } from '../model/theme';
 
 export const PREPARING_COLOUR = '#0A0A0A';
 const MIN_VISIBLE_RATIO = 0.01;

@@ -4,9 +4,9 @@
 import { useEffect, useRef } from 'react';
 import { AnimatedBackground } from './AnimatedBackground';
 import { displayAddress, isVideoAddress } from './backgroundSource';
-import type { BackgroundVideoState, LayoutBackground, RenderMode } from './layoutTypes';
+import type { BackgroundVideoState, LayoutBackground, RenderMode } from '../model/layoutTypes';
 import { ShaderStill } from './ShaderStill';
-import type { Theme } from './theme';
+import type { Theme } from '../model/theme';
 
 export const BG_VIDEO_SEEK_EVENT = 'bg-video-seek';
 const COVER = { position: 'absolute', inset: 0, width: '100%', height: '100%', objectFit: 'cover' } as const;

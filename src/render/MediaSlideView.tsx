@@ -2,7 +2,7 @@
 // visible. Playback that the web view refuses to start by itself is logged and left paused; it
 // never stops the surface.
 import { useEffect, useRef, type RefObject } from 'react';
-import type { MediaSlide } from '../live/slideValue';
+import type { MediaSlide } from '../model/slideValue';
 import { displayAddress } from './backgroundSource';
 
 const FILL = { width: '100%', height: '100%', display: 'block', objectFit: 'contain' } as const;

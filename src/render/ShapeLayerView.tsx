@@ -1,5 +1,5 @@
 // Shape layers (rectangles, circles, lines) and image layers: plain boxes filling the layer.
-import type { ImageLayer, ShapeLayer } from './layoutTypes';
+import type { ImageLayer, ShapeLayer } from '../model/layoutTypes';
 import { displayAddress } from './backgroundSource';
 import { lp } from './units';
 

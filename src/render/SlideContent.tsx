@@ -6,12 +6,12 @@
 // animates at all.
 import { useRef, type CSSProperties } from 'react';
 import { AnimatePresence, motion, type Variants } from 'motion/react';
-import { isDesignSlide, isMediaSlide, slideText, type MediaSlide, type SlideValue } from '../live/slideValue';
+import { isDesignSlide, isMediaSlide, slideText, type MediaSlide, type SlideValue } from '../model/slideValue';
 import { fontWeightNumber } from './fontWeight';
 import { MediaSlideView, type MediaPlayback } from './MediaSlideView';
 import { slideIdentity } from './slideIdentity';
 import { fontStack, TEXT_SHADOW } from './textStyle';
-import type { Theme } from './theme';
+import type { Theme } from '../model/theme';
 import { fillTokens, isMediaContent, type TokenContext } from './tokens';
 import { lp } from './units';
 import { useFitFactor } from './useFitFactor';

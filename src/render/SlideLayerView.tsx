@@ -1,11 +1,11 @@
 // The slide layer: a padded column holding the slide content and, under it, the passage
 // reference line. The column sits and aligns as the theme says; media fill the box unpadded.
 import { useRef, type CSSProperties } from 'react';
-import type { SlideValue } from '../live/slideValue';
+import type { SlideValue } from '../model/slideValue';
 import { SlideContent } from './SlideContent';
 import { fontStack } from './textStyle';
-import type { SlideLayer } from './layoutTypes';
-import type { Theme } from './theme';
+import type { SlideLayer } from '../model/layoutTypes';
+import type { Theme } from '../model/theme';
 import { isMediaContent, type TokenContext } from './tokens';
 import { lp, surfaceWidthPercent } from './units';
 

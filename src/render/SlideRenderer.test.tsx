@@ -2,9 +2,9 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import { act, render, screen } from '@testing-library/react';
 import { MotionGlobalConfig } from 'motion/react';
 import { builtinLayouts } from './builtinLayouts';
-import type { Layout, SlideData } from './layoutTypes';
+import type { Layout, SlideData } from '../model/layoutTypes';
 import { SlideRenderer } from './SlideRenderer';
-import { defaultTheme, type Theme } from './theme';
+import { defaultTheme, type Theme } from '../model/theme';
 
 beforeAll(() => {
   MotionGlobalConfig.skipAnimations = true;

@@ -5,17 +5,17 @@
 // The surface is a CSS size container (layout pixels are container units), so the caller must
 // give it a box with a definite width and height, such as the aspect-ratio box of an output.
 import { useMemo, type CSSProperties, type ReactNode } from 'react';
-import type { SlideValue } from '../live/slideValue';
+import type { SlideValue } from '../model/slideValue';
 import { BackgroundLayer } from './BackgroundLayer';
 import { surfaceNeedsClock } from './clockRefresh';
 import { layersToDraw } from './layerOrder';
 import type {
   BackgroundVideoState, Layout, LayoutLayer, LayoutOverlay, RenderMode, SlideData, UnitBasis,
-} from './layoutTypes';
+} from '../model/layoutTypes';
 import { ImageLayerView, ShapeLayerView } from './ShapeLayerView';
 import { SlideLayerView } from './SlideLayerView';
 import { TextLayerView } from './TextLayerView';
-import type { Theme } from './theme';
+import type { Theme } from '../model/theme';
 import { contextFromSlideData, isMediaContent, type TokenContext } from './tokens';
 import { LAYOUT_PIXEL_VAR, layoutPixelDefinition, percent } from './units';
 import { useClock } from './useClock';

@@ -2,8 +2,8 @@
 // separators tidied and capitals when asked, drawn in the effective style; shrunk to fit its box
 // when the layer asks for it.
 import { useRef, type CSSProperties } from 'react';
-import type { ClockLayer, TextLayer } from './layoutTypes';
-import type { Theme } from './theme';
+import type { ClockLayer, TextLayer } from '../model/layoutTypes';
+import type { Theme } from '../model/theme';
 import { layerText, type TokenContext } from './tokens';
 import { fontStack, resolveTextStyle, TEXT_SHADOW } from './textStyle';
 import { lp } from './units';

@@ -1,6 +1,6 @@
 // The five layouts that ship with the program, one default per output kind. They are read-only
 // and never stored; builtinLayouts() hands out fresh copies so an editor may start from one.
-import type { Layout, LayerStyle, OutputKind, TextLayer } from './layoutTypes';
+import type { Layout, LayerStyle, OutputKind, TextLayer } from '../model/layoutTypes';
 
 export const BUILTIN_LAYOUT_PREFIX = 'builtin-';
 const ACCENT = '#0066cc';

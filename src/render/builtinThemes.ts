@@ -2,7 +2,7 @@
 // of a gallery entry. Each built-in is the default theme with a few fields changed; one with an
 // animated background carries that effect's default parameters.
 import { defaultShaderProps } from './effectDefaults';
-import { defaultTheme, type Theme } from './theme';
+import { defaultTheme, type Theme } from '../model/theme';
 
 export interface SavedThemeEntry {
   id: string;

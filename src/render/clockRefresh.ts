@@ -1,6 +1,6 @@
 // Whether a surface shows the time, so it refreshes its clock once a second. Surfaces without a
 // clock keep the moment they were created and never wake up.
-import type { Layout } from './layoutTypes';
+import type { Layout } from '../model/layoutTypes';
 import { mentionsClockToken } from './tokens';
 
 export function surfaceNeedsClock(layout: Layout | null | undefined, content: unknown): boolean {

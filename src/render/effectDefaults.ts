@@ -3,7 +3,7 @@
 // `colorCount` plus numbered `color1`, `color2` ... so each can be edited on its own.
 // Effects without a row here take their parameters from the shader library's own first preset;
 // that lookup belongs to the rendering code, which is allowed to load the library.
-import { normaliseShaderId, type ShaderProps } from './theme';
+import { normaliseShaderId, type ShaderProps } from '../model/theme';
 
 function colours(...list: string[]): ShaderProps {
   const props: ShaderProps = { colorCount: list.length };

@@ -1,6 +1,6 @@
 // Which layers a surface draws and in what order: visible ones whose showIf token has a value,
 // by ascending zIndex with list order kept for ties (Array.prototype.sort is stable).
-import type { LayoutLayer } from './layoutTypes';
+import type { LayoutLayer } from '../model/layoutTypes';
 import { resolveToken, type TokenContext } from './tokens';
 
 function shownByCondition(layer: LayoutLayer, context: TokenContext): boolean {

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { FileAccess } from '../lib/fileAccess';
-import type { Layout } from './layoutTypes';
+import type { Layout } from '../model/layoutTypes';
 import {
   LAYOUTS_CHANGED_EVENT, LAYOUTS_STORAGE_KEY, LayoutStore, layoutForOutput, parseStoredLayouts, emptyLayoutStore,
 } from './layoutStore';

@@ -8,7 +8,7 @@
 import { isRecord } from '../lib/isRecord';
 import { fileAccess as installedFileAccess, joinPath, type FileAccess } from '../lib/fileAccess';
 import { builtinLayouts, DEFAULT_LAYOUT_ID } from './builtinLayouts';
-import type { Layout, OutputKind } from './layoutTypes';
+import type { Layout, OutputKind } from '../model/layoutTypes';
 
 export const LAYOUTS_STORAGE_KEY = 'hinovapro_output_layouts';
 export const LAYOUTS_CHANGED_EVENT = 'hinovapro-layouts-changed';

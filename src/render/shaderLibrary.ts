@@ -5,7 +5,7 @@ import type { ComponentType } from 'react';
 import { defaultShaderProps } from './effectDefaults';
 import { paramsFromLibraryPreset } from './shaderParams';
 import { effectIdOf } from './shaderPresets';
-import type { ShaderProps } from './theme';
+import type { ShaderProps } from '../model/theme';
 
 export type ShaderLibrary = typeof import('@paper-design/shaders-react');
 

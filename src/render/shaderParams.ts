@@ -2,7 +2,7 @@
 // parameters: colour lists rebuilt from `colorCount` and the numbered fields, list colours put
 // into the named roles some effects use, cover fit, and the speed rule. Pure; the library itself
 // is loaded only by the component that draws (animatedBackground.tsx).
-import type { ShaderProps } from './theme';
+import type { ShaderProps } from '../model/theme';
 
 export type EffectProps = Record<string, unknown>;
 

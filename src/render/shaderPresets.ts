@@ -1,7 +1,7 @@
 // The animated and generated backgrounds the program knows, in its own order. The category
 // decides where the picker offers one ("static" and "animated"); "filter" and "effect" presets
 // are drawn when a theme names them but never offered. Every preset has a still preview picture.
-import { normaliseShaderId } from './theme';
+import { normaliseShaderId } from '../model/theme';
 
 export type ShaderCategory = 'static' | 'animated' | 'filter' | 'effect';
 

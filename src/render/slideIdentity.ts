@@ -1,6 +1,6 @@
 // When one slide replaces another: a text or design slide is identified by its text, a media
 // object by its address. Two consecutive slides with the same identity do not animate.
-import { cleanText, isDesignSlide, slideText } from '../live/slideValue';
+import { cleanText, isDesignSlide, slideText } from '../model/slideValue';
 import { isRecord } from '../lib/isRecord';
 
 /** Null when there is nothing to draw (absent content or empty text). */

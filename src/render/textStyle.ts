@@ -2,8 +2,8 @@
 // inherits it, then every field the layer's own style sets; absent fields take the documented
 // fallbacks. Pure.
 import { fontWeightNumber } from './fontWeight';
-import type { LayerStyle } from './layoutTypes';
-import type { Theme } from './theme';
+import type { LayerStyle } from '../model/layoutTypes';
+import type { Theme } from '../model/theme';
 
 export interface ResolvedTextStyle {
   fontFamily: string;

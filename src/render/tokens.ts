@@ -1,9 +1,9 @@
 // Text tokens ("{{titulo}}", "{{ Hora }}") and the values they stand for during one render.
 // The context is built from what an output shows (SlideData) or, for thumbnails, from a library
 // item and one of its slides. Pure functions; the current time is passed in.
-import { OBJECT_TEXT, isDesignSlide, slideText } from '../live/slideValue';
-import type { SlideValue } from '../live/slideValue';
-import type { SlideData } from './layoutTypes';
+import { OBJECT_TEXT, isDesignSlide, slideText } from '../model/slideValue';
+import type { SlideValue } from '../model/slideValue';
+import type { SlideData } from '../model/layoutTypes';
 import { passageReference } from './passageReference';
 
 export interface TokenContext {

@@ -1,7 +1,7 @@
 // Surface units as CSS. The surface is a CSS size container, so container units make one layout
 // pixel 1/1920 of its width (or 1/1080 of its height) without measuring anything: a 320-pixel
 // thumbnail and a 4K projector lay out the same slide, and a resize needs no script.
-import type { UnitBasis } from './layoutTypes';
+import type { UnitBasis } from '../model/layoutTypes';
 
 export const LAYOUT_PIXEL_VAR = '--hp-lp';
 

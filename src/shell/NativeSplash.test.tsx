@@ -1,7 +1,7 @@
 import { act, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { CURRENT_APP_VERSION } from '../lib/versionCheck';
-import { FRAME_FALLBACK_MS } from './frames';
+import { FRAME_FALLBACK_MS } from '../platform/frames';
 import { NativeSplash } from './NativeSplash';
 
 // Animation frames are run by hand, one at a time, to see exactly when the window is shown.

@@ -5,8 +5,8 @@
 
 import { useEffect } from 'react';
 import { CURRENT_APP_VERSION } from '../lib/versionCheck';
-import { callService, isShell } from './bridge';
-import { afterFrames } from './frames';
+import { callService, isShell } from '../platform/bridge';
+import { afterFrames } from '../platform/frames';
 
 /** Requests the host to show this window once two frames have been drawn. Returns a canceller. */
 export function showWindowAfterPaint(): () => void {

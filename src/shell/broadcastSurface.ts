@@ -3,8 +3,8 @@
 // own layers ever covers the camera. A value that has no usable layout is not a state to draw
 // (the page keeps what it shows). Pure.
 import { isRecord } from '../lib/isRecord';
-import type { Layout, SlideData } from '../render/layoutTypes';
-import { normaliseTheme, type Theme } from '../render/theme';
+import type { Layout, SlideData } from '../model/layoutTypes';
+import { normaliseTheme, type Theme } from '../model/theme';
 
 export interface BroadcastSurface {
   layout: Layout;

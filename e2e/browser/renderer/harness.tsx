@@ -1,12 +1,12 @@
 // Test page: draws the slide renderer in a box of a given size from a description sent by the
 // test (window.renderHarness.show), and can step through slides for the benchmark.
-import '../../../src/fonts.css';
+import '../../../src/app/fonts.css';
 import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
 import { builtinLayouts } from '../../../src/render/builtinLayouts';
-import type { RenderMode, SlideData, UnitBasis } from '../../../src/render/layoutTypes';
+import type { RenderMode, SlideData, UnitBasis } from '../../../src/model/layoutTypes';
 import { SlideRenderer } from '../../../src/render/SlideRenderer';
-import { normaliseTheme } from '../../../src/render/theme';
+import { normaliseTheme } from '../../../src/model/theme';
 
 export interface HarnessSpec {
   layoutId: string;

@@ -2,7 +2,7 @@
 // sizes, spacing, outlines and paddings are in layout pixels (1/1920 of the surface width, or
 // 1/1080 of its height with the height basis), so one layout draws any size of surface.
 // Plain data types and the fixed tables that describe them; no behaviour.
-import type { SlideValue } from '../live/slideValue';
+import type { SlideValue } from './slideValue';
 
 export type OutputKind = 'main' | 'stage' | 'lobby' | 'background' | 'obs';
 

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { SessionCheckAnswer } from '../data/sessionCheck';
+import type { SessionCheckAnswer } from '../../data/sessionCheck';
 import { startSplashHandover, type OverlayPhase } from './splashHandover';
 
 // Runs a hand-over on fake timers and records, in ms since mount, when each thing happened.

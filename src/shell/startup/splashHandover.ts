@@ -8,7 +8,7 @@
 // "no session"; a failing close of the splash is logged and the overlay exits anyway, so the
 // operator is never left behind a cover that does not go away.
 
-import type { SessionCheck, SessionCheckAnswer } from '../data/sessionCheck';
+import type { SessionCheck, SessionCheckAnswer } from '../../data/sessionCheck';
 
 /** entering -> visible -> exiting -> removed; never shown again once removed. */
 export type OverlayPhase = 'entering' | 'visible' | 'exiting' | 'removed';

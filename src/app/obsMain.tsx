@@ -3,10 +3,10 @@
 
 import './index.css';
 import './fonts.css';
-import './shell/broadcastPage.css';
+import '../shell/broadcastPage.css';
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-import { BroadcastPage } from './shell/BroadcastPage';
+import { BroadcastPage } from '../shell/BroadcastPage';
 
 const container = document.getElementById('root');
 if (!container) throw new Error('Elemento raiz "#root" ausente na página.');

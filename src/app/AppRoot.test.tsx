@@ -2,7 +2,7 @@ import { act, render, screen } from '@testing-library/react';
 import { MotionGlobalConfig } from 'motion/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { SessionCheckAnswer } from '../data/sessionCheck';
-import type { HinovaBridge } from '../shell/bridge';
+import type { HinovaBridge } from '../platform/bridge';
 import { AppRoot } from './AppRoot';
 
 function fakeBridge(): HinovaBridge & { invoke: ReturnType<typeof vi.fn> } {

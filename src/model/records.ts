@@ -2,9 +2,9 @@
 // shape in memory and in the local store). An optional field that is not set is absent, never
 // null. Row forms for the backend tables live in rows.ts; the operations on records live in the
 // modules beside this one.
-import type { SlideLabel } from '../live/slideItem';
-import type { MediaSlide, SlideValue } from '../live/slideValue';
-import type { Theme, ThemeOverrides } from '../render/theme';
+import type { SlideLabel } from './slideItem';
+import type { MediaSlide, SlideValue } from './slideValue';
+import type { Theme, ThemeOverrides } from './theme';
 
 /** Lyrics from the online service are a cache kept for 30 days. */
 export const LYRICS_CACHE_MS = 30 * 24 * 60 * 60 * 1000;

@@ -5,17 +5,17 @@ import './index.css';
 import './fonts.css';
 import { StrictMode, type ReactElement } from 'react';
 import { createRoot } from 'react-dom/client';
-import { AppRoot } from './live/AppRoot';
-import { BlackOutputPage } from './shell/BlackOutputPage';
-import { isShell } from './shell/bridge';
-import { NativeSplash } from './shell/NativeSplash';
-import { pageRole, type PageRole } from './shell/pageRole';
-import { installShellPage } from './shell/shellPage';
-import { hostFileAccess } from './shell/hostFileAccess';
-import { installFileAccess } from './lib/fileAccess';
-import { layoutStore } from './render/layoutStore';
-import { setMediaAddressResolver } from './render/backgroundSource';
-import { assetAddress, assetBase } from './shell/assets';
+import { AppRoot } from './AppRoot';
+import { BlackOutputPage } from '../shell/BlackOutputPage';
+import { isShell } from '../platform/bridge';
+import { NativeSplash } from '../shell/NativeSplash';
+import { pageRole, type PageRole } from '../shell/pageRole';
+import { installShellPage } from '../shell/shellPage';
+import { hostFileAccess } from '../platform/hostFileAccess';
+import { installFileAccess } from '../lib/fileAccess';
+import { layoutStore } from '../render/layoutStore';
+import { setMediaAddressResolver } from '../render/backgroundSource';
+import { assetAddress, assetBase } from '../platform/assets';
 
 function viewFor(role: PageRole): ReactElement {
   switch (role.kind) {

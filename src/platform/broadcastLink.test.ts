@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import type { BroadcastState } from '../live/broadcastState';
-import { defaultTheme } from '../render/theme';
+import type { BroadcastState } from '../model/broadcastState';
+import { defaultTheme } from '../model/theme';
 import { publishBroadcastState } from './broadcastLink';
 
 const state: BroadcastState = {

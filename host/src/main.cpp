@@ -11,6 +11,7 @@
 #include "app/bridge_router.hpp"
 #include "app/host_services.hpp"
 #include "app/identity.hpp"
+#include "app/settings_service.hpp"
 #include "app/startup.hpp"
 #include "app/window_service.hpp"
 #include "broadcast/broadcast_commands.hpp"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   register_window_service(router, shell);
   register_backend_service(router, backend.ok() ? hinova::Result<BackendAddress>(BackendAddress{backend.value()->url(), backend.value()->anon_key()})
                                                 : hinova::Result<BackendAddress>(backend.error()));
+  register_settings_service(router, read_service_overrides([](const char* name) { return std::getenv(name); }));
   HostServices services(router, shell, folders);
   shell.set_bridge_handler([&router](const std::string& label, const std::string& message, shell::BridgeReply reply) {
     router.handle(label, message, reply);

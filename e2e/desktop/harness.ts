@@ -61,8 +61,15 @@ function hostRunning(eventLog: string): boolean {
   }
 }
 
-/** Starts the program. Pass `home` from an earlier run (stopped with keepHome) to restart it. */
-export async function startDesktopApp(options: { home?: string } = {}): Promise<DesktopApp> {
+export interface StartOptions {
+  /** The home of an earlier run (stopped with keepHome), to restart the program on it. */
+  home?: string;
+  /** More environment for the program, e.g. HINOVA_LYRICS_URL pointing at a fixture server. */
+  env?: Record<string, string>;
+}
+
+/** Starts the program with its own folders (or those of an earlier run). */
+export async function startDesktopApp(options: StartOptions = {}): Promise<DesktopApp> {
   if (!existsSync(hostBinary)) throw new Error(`host não compilado: ${hostBinary} (rode make build)`);
   const home = options.home ?? mkdtempSync(join(tmpdir(), 'hinova-e2e-'));
   const documents = join(home, 'Documents');
@@ -77,6 +84,7 @@ export async function startDesktopApp(options: { home?: string } = {}): Promise<
     XDG_DATA_HOME: join(home, 'data'),
     XDG_CACHE_HOME: join(home, 'cache'),
     HINOVA_DOCUMENTS_DIR: documents,
+    ...options.env,
   };
   const webdriver: ChildProcess = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'pipe', 'pipe'] });
   let output = '';

@@ -33,7 +33,7 @@ export interface ServiceAddresses {
 export const DEFAULT_SERVICE_ADDRESSES: Readonly<Omit<ServiceAddresses, 'backend'>> = Object.freeze({
   lyrics: 'https://lrclib.net',
   bibleApi: 'https://www.abibliadigital.com.br/api',
-  bibleCollection: 'https://collection.fetch.bible',
+  bibleCollection: 'https://v1.fetch.bible',
   site: 'https://hinovapro.com.br',
 });
 

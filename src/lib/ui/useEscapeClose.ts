@@ -1,12 +1,14 @@
 // Registers an open dialog in the Escape order while `open` holds.
-import { useEffect, useRef } from 'react';
+import { useEffect, useLayoutEffect, useRef } from 'react';
 import { escapeRegistry, type EscapeCloser, type EscapeRank } from './escapeRegistry';
 
 export function useEscapeClose(open: boolean, rank: EscapeRank | null, close: EscapeCloser): void {
   // The latest closer is called, so a dialog may pass an inline function without re-registering
   // (which would move it to the top of the opening order).
   const closeRef = useRef(close);
-  closeRef.current = close;
+  useLayoutEffect(() => {
+    closeRef.current = close;
+  });
   useEffect(() => {
     if (!open) return;
     return escapeRegistry.register(rank, () => closeRef.current());

@@ -217,7 +217,7 @@ class GtkShell final : public Shell {
                      G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
                        WebKitApplicationInfo* info = webkit_application_info_new();
                        webkit_application_info_set_name(info, std::string(identity::kProductName).c_str());
-                       webkit_application_info_set_version(info, 0, 4, 8);
+                       webkit_application_info_set_version(info, version::kMajor, version::kMinor, version::kPatch);
                        webkit_automation_session_set_application_info(session, info);
                        webkit_application_info_unref(info);
                        g_signal_connect(session, "create-web-view",

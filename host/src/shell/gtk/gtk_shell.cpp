@@ -244,9 +244,14 @@ class GtkShell final : public Shell {
 }  // namespace gtk
 
 Result<std::unique_ptr<Shell>> create_shell(const ShellConfig& config) {
+  // The installed desktop entry and icon are named after the identifier; windows carrying it as
+  // their class (X11) or app id (Wayland) are matched to the menu entry and get its icon.
+  const std::string identifier(identity::kIdentifier);
+  g_set_prgname(identifier.c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
     return Error::make("no_display", "não foi possível abrir a tela (nenhum servidor gráfico disponível)");
   }
+  gtk_window_set_default_icon_name(identifier.c_str());
   return std::unique_ptr<Shell>(std::make_unique<gtk::GtkShell>(config));
 }
 

@@ -1,9 +1,10 @@
 # The two commands of this project: `make run` and `make test`. Both start by bringing the
-# machine up to date (scripts/setup.sh installs only what is missing).
+# machine up to date (scripts/setup.sh installs only what is missing). `make package` builds the
+# installable .deb into the build folder.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup ui host build run test clean
+.PHONY: setup ui host build run test package clean
 
 setup:
 	@scripts/setup.sh
@@ -22,6 +23,9 @@ run: build
 
 test: build
 	@scripts/test.sh $(BUILD)
+
+package: build
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD) dist

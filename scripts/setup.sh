@@ -23,6 +23,8 @@ packages=(
   fonts-dejavu-core
   # the hosted-backend migration is checked against a real PostgreSQL
   postgresql
+  # the .deb: icon sizes out of icon.ico, the man page out of --help; its test's tools
+  icoutils help2man desktop-file-utils file curl
 )
 
 missing=()

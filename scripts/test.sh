@@ -21,6 +21,7 @@ suite "browser e2e" npm run --silent e2e:browser
 suite "backend contract" npm run --silent e2e:contract
 suite "supabase migration" supabase/tests/run.sh
 suite "desktop e2e" scripts/with-display.sh npm run --silent e2e:desktop
+suite "package" scripts/test-package.sh "$build"
 
 ((failed)) && echo "falharam: ${failures[*]}"
 echo "suites: $passed passed, $failed failed"

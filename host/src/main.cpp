@@ -2,6 +2,7 @@
 // the splash and the main window, and runs until the last window closes.
 
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,30 @@ namespace {
 
 using namespace hinova::host;
 
+constexpr std::string_view kHelp = R"(Uso: hinovapro [OPÇÃO]...
+
+Projeta letras de louvor, passagens bíblicas e mídias durante o culto: uma janela de controle
+conduz os projetores, a tela de palco, a saída de transmissão (OBS) e o controle pelo celular.
+
+Opções:
+      --help               mostra esta ajuda e sai
+      --version            mostra a versão e sai
+      --automation         deixa o WebKitWebDriver conduzir as janelas (testes automáticos)
+      --event-log=ARQUIVO  anota em ARQUIVO quando cada janela abre, aparece e fecha
+
+Pastas do usuário (seguem XDG_CONFIG_HOME, XDG_DATA_HOME e XDG_CACHE_HOME):
+  ~/.config/com.hinovapro.app/       posição e tamanho das janelas
+  ~/.local/share/com.hinovapro.app/  biblioteca local e dados do servidor local
+  Documentos/HinovaPro/              layouts, temas e mídias (HINOVA_DOCUMENTS_DIR muda o lugar)
+Desinstalar o programa não apaga essas pastas.
+
+Só uma cópia do programa roda por pasta de dados. O servidor local de dados também roda sem
+janela: hinova-server --data-dir PASTA [--port PORTA].
+)";
+
 struct Arguments {
+  bool help = false;
+  bool version = false;
   bool automation = false;
   std::optional<std::string> event_log;
 };
@@ -35,7 +59,11 @@ Arguments parse_arguments(int argc, char** argv) {
   if (const char* log = std::getenv("HINOVA_EVENT_LOG"); log && *log) arguments.event_log = log;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "--automation") {
+    if (argument == "--help") {
+      arguments.help = true;
+    } else if (argument == "--version") {
+      arguments.version = true;
+    } else if (argument == "--automation") {
       arguments.automation = true;
     } else if (argument.starts_with("--event-log=")) {
       arguments.event_log = std::string(argument.substr(std::string_view("--event-log=").size()));
@@ -55,6 +83,15 @@ int fatal(std::string_view detail) {
 
 int main(int argc, char** argv) {
   const Arguments arguments = parse_arguments(argc, argv);
+  // Answered before any display or folder is touched, so they work over SSH and in scripts.
+  if (arguments.help) {
+    std::cout << kHelp;
+    return EXIT_SUCCESS;
+  }
+  if (arguments.version) {
+    std::cout << identity::kProductName << ' ' << identity::kVersion << '\n';
+    return EXIT_SUCCESS;
+  }
   const shell::AppFolders folders = shell::resolve_app_folders(identity::kIdentifier);
 
   auto lock = InstanceLock::acquire(folders.data);

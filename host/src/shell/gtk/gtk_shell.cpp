@@ -217,7 +217,7 @@ class GtkShell final : public Shell {
                      G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
                        WebKitApplicationInfo* info = webkit_application_info_new();
                        webkit_application_info_set_name(info, std::string(identity::kProductName).c_str());
-                       webkit_application_info_set_version(info, 0, 4, 8);
+                       webkit_application_info_set_version(info, version::kMajor, version::kMinor, version::kPatch);
                        webkit_automation_session_set_application_info(session, info);
                        webkit_application_info_unref(info);
                        g_signal_connect(session, "create-web-view",
@@ -244,9 +244,14 @@ class GtkShell final : public Shell {
 }  // namespace gtk
 
 Result<std::unique_ptr<Shell>> create_shell(const ShellConfig& config) {
+  // The installed desktop entry and icon are named after the identifier; windows carrying it as
+  // their class (X11) or app id (Wayland) are matched to the menu entry and get its icon.
+  const std::string identifier(identity::kIdentifier);
+  g_set_prgname(identifier.c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
     return Error::make("no_display", "não foi possível abrir a tela (nenhum servidor gráfico disponível)");
   }
+  gtk_window_set_default_icon_name(identifier.c_str());
   return std::unique_ptr<Shell>(std::make_unique<gtk::GtkShell>(config));
 }
 

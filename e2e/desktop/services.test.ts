@@ -4,7 +4,7 @@
 // and focusing a native box need one.
 
 import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { existsSync, lstatSync, mkdirSync, readFileSync, symlinkSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { startDesktopApp, type DesktopApp } from './harness';
@@ -80,6 +80,40 @@ describe('host services in the desktop program', () => {
     expect(status).toBe('erro');
     expect(message).toContain('fora do escopo');
     expect(existsSync(join(app.home, 'x.txt'))).toBe(false);
+  });
+
+  it('removes a link under Documents/HinovaPro, never the folder it points to', async () => {
+    app = await startAndWaitForMain();
+    const important = join(app.documents, 'Importante');
+    mkdirSync(important, { recursive: true });
+    writeFileSync(join(important, 'contrato.txt'), 'não apagar');
+    mkdirSync(join(app.documents, 'HinovaPro'), { recursive: true });
+    const shortcut = join(app.documents, 'HinovaPro/atalho');
+    symlinkSync(important, shortcut);
+
+    await value(app, 'fs', 'remove', { path: shortcut, recursive: true });
+    expect(() => lstatSync(shortcut)).toThrow();
+    expect(readFileSync(join(important, 'contrato.txt'), 'utf8')).toBe('não apagar');
+  });
+
+  it("keeps the local backend's secret and database out of the pages' reach", async () => {
+    app = await startAndWaitForMain();
+    const backend = join(app.home, 'data/com.hinovapro.app/backend');
+    const secret = join(backend, 'jwt-secret.json');
+    expect(existsSync(secret)).toBe(true);
+    expect(await call(app, 'fs', 'readTextFile', { path: secret })).toEqual([
+      'erro',
+      `Caminho fora do escopo permitido: ${secret}`,
+    ]);
+    const addresses = await Promise.all(
+      [secret, join(backend, 'hinova.db')].map((path) => value(app!, 'asset', 'convertFileSrc', { path })),
+    );
+    const statuses = (await app.driver.executeAsyncScript(
+      `const done = arguments[arguments.length - 1];
+       Promise.all(arguments[0].map((url) => fetch(url).then((r) => r.status))).then(done, (error) => done(String(error)));`,
+      addresses,
+    )) as number[];
+    expect(statuses).toEqual([403, 403]);
   });
 
   it('serves a local video that can seek, and nothing outside the scope', async () => {

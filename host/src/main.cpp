@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
 
   // The library's backend runs in-process on a fixed loopback port, so the session the UI keeps
   // stays valid from one run to the next. Without it the program still works from its local copy.
-  auto backend = hinova::server::LocalBackend::start({.data_dir = folders.data / "backend"});
+  auto backend = hinova::server::LocalBackend::start({.data_dir = shell::backend_folder(folders)});
   if (!backend.ok()) log_error("Servidor local de dados indisponível:", backend.error().message);
 
   broadcast::BroadcastLink broadcast_link;  // outlives the workers that publish into it

@@ -62,8 +62,65 @@ TEST(FileScope, DecidesEachPathAfterMakingItCanonical) {
   EXPECT_EQ(scope.resolve(documents / "link-in/temas/temas.json").value(), documents / "HinovaPro/temas/temas.json");
   EXPECT_EQ(scope.resolve("HinovaPro/temas.json").error().code, "invalid");
   EXPECT_EQ(scope.resolve("").error().code, "invalid");
-  EXPECT_TRUE(scope.is_root(documents));
-  EXPECT_FALSE(scope.is_root(documents / "HinovaPro"));
+  EXPECT_TRUE(scope.is_protected(documents));
+  EXPECT_FALSE(scope.is_protected(documents / "HinovaPro"));
+}
+
+TEST(FileScope, AnEntryIsTheLinkItselfAndExcludedPlacesStayOutEvenWhenPicked) {
+  TempFolder root;
+  const fs::path documents = root / "Documents";
+  const fs::path data = root / "data";
+  const fs::path outside = root / "elsewhere";
+  write_file(documents / "Importante/nota.txt", "x");
+  write_file(outside / "secret.txt", "x");
+  write_file(data / "backend/jwt-secret.json", "{}");
+  write_file(data / "settings.json", "{}");
+  fs::create_symlink(documents / "Importante", documents / "atalho");
+  fs::create_symlink(outside, documents / "link-out");
+  fs::create_symlink(outside / "missing.txt", documents / "dangling");
+  fs::create_symlink(data / "backend/jwt-secret.json", documents / "to-secret");
+  fs::create_symlink(documents, root / "Docs-link");  // the root itself is configured through a link
+
+  FileScope scope({root / "Docs-link", data}, {data / "backend"});
+  scope.allow_picked(data / "backend/jwt-secret.json");
+
+  const fs::path denied;
+  struct Case {
+    fs::path path, content, entry;  // what resolve() and resolve_entry() give; empty when refused
+  };
+  const Case cases[] = {
+      {documents / "atalho", documents / "Importante", documents / "atalho"},
+      {documents / "atalho/", documents / "Importante", documents / "atalho"},
+      {documents / "atalho/..", documents, documents},
+      {documents / "atalho/nota.txt", documents / "Importante/nota.txt", documents / "Importante/nota.txt"},
+      {documents / "link-out", denied, documents / "link-out"},
+      {documents / "link-out/secret.txt", denied, denied},
+      {documents / "dangling", denied, documents / "dangling"},
+      {documents / "to-secret", denied, documents / "to-secret"},
+      {root / "Docs-link", documents, root / "Docs-link"},
+      {root / "Docs-link/novo.txt", documents / "novo.txt", documents / "novo.txt"},
+      {data / "settings.json", data / "settings.json", data / "settings.json"},
+      {data / "backend", denied, denied},
+      {data / "backend/jwt-secret.json", denied, denied},  // picked, yet excluded
+      {data / "backend/../backend/jwt-secret.json", denied, denied},
+      {data / "backend/novo.db", denied, denied},
+  };
+  for (const auto& c : cases) {
+    const auto content = scope.resolve(c.path);
+    const auto entry = scope.resolve_entry(c.path);
+    EXPECT_EQ(content.ok() ? content.value() : denied, c.content) << c.path;
+    EXPECT_EQ(entry.ok() ? entry.value() : denied, c.entry) << c.path;
+    if (!entry.ok()) {
+      EXPECT_EQ(entry.error().code, "denied") << c.path;
+    }
+  }
+
+  for (const fs::path& kept : {data, data / "backend", root / "Docs-link", documents}) {
+    EXPECT_TRUE(scope.is_protected(kept)) << kept;
+  }
+  for (const fs::path& free : {documents / "atalho", documents / "to-secret", data / "settings.json"}) {
+    EXPECT_FALSE(scope.is_protected(free)) << free;
+  }
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <mutex>
 
+#include "app/fs_service.hpp"
 #include "app/window_service.hpp"
 #include "fake_shell.hpp"
 #include "temp_folder.hpp"
@@ -83,6 +85,10 @@ TEST_F(HostServicesTest, WritesReadsAndListsFilesInsideTheScope) {
 
 TEST_F(HostServicesTest, RefusesWhatIsNotPermittedWithAClearMessageAndTouchesNothing) {
   write_file(home_ / "fora/segredo.txt", "segredo");
+  const fs::path backend = shell::backend_folder(folders_);
+  const std::string secret = (backend / "jwt-secret.json").string();
+  write_file(secret, "chave");
+  fs::create_symlink(secret, docs("chave"));
   struct Case {
     std::string service, operation;
     Json params;
@@ -94,6 +100,14 @@ TEST_F(HostServicesTest, RefusesWhatIsNotPermittedWithAClearMessageAndTouchesNot
       {"fs", "readTextFile", {{"path", "HinovaPro/x.json"}}, "O caminho deve ser absoluto"},
       {"fs", "writeTextFile", {{"path", docs("x.json")}}, "Argumento \"contents\" inválido"},
       {"fs", "remove", {{"path", docs()}}, "não pode ser removida"},
+      {"fs", "readTextFile", {{"path", secret}}, "Caminho fora do escopo permitido"},
+      {"fs", "readTextFile", {{"path", docs("chave")}}, "Caminho fora do escopo permitido"},
+      {"fs", "copyFile", {{"from", docs("chave")}, {"to", docs("copia.json")}}, "Caminho fora do escopo permitido"},
+      {"fs", "readDir", {{"path", backend.string()}}, "Caminho fora do escopo permitido"},
+      {"fs", "writeTextFile", {{"path", secret}, {"contents", "x"}}, "Caminho fora do escopo permitido"},
+      {"fs", "rename", {{"from", backend.string()}, {"to", docs("b")}}, "Caminho fora do escopo permitido"},
+      {"fs", "remove", {{"path", folders_.data.string()}}, "não pode ser removida"},
+      {"fs", "rename", {{"from", docs("chave")}, {"to", folders_.data.string()}}, "não pode ser substituída"},
       {"fs", "truncate", {{"path", docs("x")}}, "Operação não permitida: fs.truncate"},
       {"shell", "execute", {{"cmd", "rm"}}, "Operação não permitida: shell.execute"},
       {"webview", "create", {{"label", "x"}, {"url", "https://exemplo.com"}}, "Endereço não permitido"},
@@ -109,11 +123,114 @@ TEST_F(HostServicesTest, RefusesWhatIsNotPermittedWithAClearMessageAndTouchesNot
     EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
   }
   EXPECT_EQ(read_file(home_ / "fora/segredo.txt"), "segredo");
+  EXPECT_EQ(read_file(secret), "chave");
+  EXPECT_FALSE(fs::exists(docs("copia.json")));
   EXPECT_TRUE(fs::exists(docs()));
 
   fs::remove_all(docs());
   EXPECT_NE(call("path", "resolveDirectory", {{"directory", "document"}}).message.find("Documentos não encontrada"),
             std::string::npos);
+}
+
+// Documents/HinovaPro holds a link to a folder inside the scope, one to a folder outside it, one
+// to a file and a dangling one. Each row starts from that set-up; whatever it does, the targets
+// stay whole and nothing appears outside.
+TEST_F(HostServicesTest, AnOperationOnALinkTouchesTheLinkNeverItsTarget) {
+  write_file(docs("Importante/nota.txt"), "nota");
+  write_file(home_ / "fora/segredo.txt", "segredo");
+  const auto entry = [&](const std::string& name) { return docs("HinovaPro/" + name); };
+  const auto set_up = [&] {
+    fs::remove_all(docs("HinovaPro"));
+    write_file(entry("novo.txt"), "novo");
+    fs::create_symlink(docs("Importante"), entry("pasta"));
+    fs::create_symlink(home_ / "fora", entry("fora"));
+    fs::create_symlink(docs("Importante/nota.txt"), entry("arquivo"));
+    fs::create_symlink(home_ / "fora/nada.txt", entry("quebrado"));
+  };
+  enum class Kind { absent, link, file };
+  struct Case {
+    std::string operation;
+    Json params;
+    bool ok;
+    std::vector<std::pair<std::string, Kind>> after;  // entries of HinovaPro
+    Json value = nullptr;                              // on success; an object is compared key by key
+  };
+  const Case cases[] = {
+      {"remove", {{"path", entry("pasta")}}, true, {{"pasta", Kind::absent}}},
+      {"remove", {{"path", entry("pasta/")}}, true, {{"pasta", Kind::absent}}},
+      {"remove", {{"path", entry("fora")}, {"recursive", false}}, true, {{"fora", Kind::absent}}},
+      {"remove", {{"path", entry("arquivo")}}, true, {{"arquivo", Kind::absent}}},
+      {"remove", {{"path", entry("quebrado")}, {"recursive", false}}, true, {{"quebrado", Kind::absent}}},
+      {"remove", {{"path", entry("fora/segredo.txt")}}, false, {{"fora", Kind::link}}},
+      {"rename", {{"from", entry("pasta")}, {"to", entry("renomeado")}}, true,
+       {{"pasta", Kind::absent}, {"renomeado", Kind::link}}},
+      {"rename", {{"from", entry("novo.txt")}, {"to", entry("arquivo")}}, true,
+       {{"novo.txt", Kind::absent}, {"arquivo", Kind::file}}},
+      {"rename", {{"from", entry("novo.txt")}, {"to", entry("fora/novo.txt")}}, false, {{"novo.txt", Kind::file}}},
+      {"rename", {{"from", entry("fora/segredo.txt")}, {"to", entry("levado.txt")}}, false,
+       {{"levado.txt", Kind::absent}}},
+      {"copyFile", {{"from", entry("novo.txt")}, {"to", entry("arquivo")}}, true, {{"arquivo", Kind::file}}},
+      {"copyFile", {{"from", entry("novo.txt")}, {"to", entry("quebrado")}}, true, {{"quebrado", Kind::file}}},
+      {"copyFile", {{"from", entry("novo.txt")}, {"to", entry("fora/novo.txt")}}, false, {}},
+      {"copyFile", {{"from", entry("fora/segredo.txt")}, {"to", entry("copia.txt")}}, false,
+       {{"copia.txt", Kind::absent}}},
+      {"writeTextFile", {{"path", entry("arquivo")}, {"contents", "x"}}, true, {{"arquivo", Kind::file}}},
+      {"stat", {{"path", entry("fora")}}, true, {{"fora", Kind::link}},
+       {{"isSymlink", true}, {"isDirectory", false}, {"isFile", false}, {"size", 0}}},
+      {"stat", {{"path", entry("quebrado")}}, true, {}, {{"isSymlink", true}}},
+      {"exists", {{"path", entry("quebrado")}}, true, {}, true},
+      {"exists", {{"path", entry("fora/segredo.txt")}}, false, {}},
+      {"readTextFile", {{"path", entry("arquivo")}}, true, {}, "nota"},
+  };
+  for (const auto& c : cases) {
+    set_up();
+    const std::string row = c.operation + " " + c.params.dump();
+    const Outcome outcome = call("fs", c.operation, c.params);
+    EXPECT_EQ(outcome.ok, c.ok) << row << ": " << outcome.message;
+    if (outcome.ok && c.value.is_object()) {
+      for (const auto& [key, expected] : c.value.items()) EXPECT_EQ(outcome.value[key], expected) << row << " " << key;
+    } else if (outcome.ok) {
+      EXPECT_EQ(outcome.value, c.value) << row;
+    }
+    for (const auto& [name, kind] : c.after) {
+      const auto status = fs::symlink_status(entry(name));
+      const Kind found = fs::is_symlink(status) ? Kind::link : fs::is_regular_file(status) ? Kind::file : Kind::absent;
+      EXPECT_EQ(found, kind) << row << " " << name;
+    }
+    EXPECT_EQ(read_file(docs("Importante/nota.txt")), "nota") << row;
+    EXPECT_EQ(std::distance(fs::directory_iterator(docs("Importante")), fs::directory_iterator()), 1) << row;
+    EXPECT_EQ(read_file(home_ / "fora/segredo.txt"), "segredo") << row;
+    EXPECT_EQ(std::distance(fs::directory_iterator(home_ / "fora"), fs::directory_iterator()), 1) << row;
+  }
+}
+
+// The standard library's recursive remove unlinks a link it meets instead of walking into it;
+// a hand-written walk that followed links would empty the sibling and the outside folder.
+TEST_F(HostServicesTest, ARecursiveRemoveUnlinksTheLinksInsideAndLeavesTheirTargetsWhole) {
+  write_file(docs("HinovaPro/midias_globais/fundo.jpg"), "jpg");
+  write_file(docs("HinovaPro/programacoes/culto/programacao.json"), "{}");
+  write_file(home_ / "fora/segredo.txt", "segredo");
+  fs::create_symlink(docs("HinovaPro/midias_globais"), docs("HinovaPro/programacoes/culto/midias"));
+  fs::create_symlink(docs("HinovaPro/midias_globais/fundo.jpg"), docs("HinovaPro/programacoes/fundo.jpg"));
+  fs::create_symlink(home_ / "fora", docs("HinovaPro/programacoes/culto/fora"));
+
+  ASSERT_TRUE(call("fs", "remove", {{"path", docs("HinovaPro/programacoes")}}).ok);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(docs("HinovaPro/programacoes"))));
+  EXPECT_EQ(read_file(docs("HinovaPro/midias_globais/fundo.jpg")), "jpg");
+  EXPECT_EQ(read_file(home_ / "fora/segredo.txt"), "segredo");
+}
+
+TEST_F(HostServicesTest, ReadsATextFileUpToTheLimitAndRefusesALargerOneUnread) {
+  const fs::path file = docs("HinovaPro/grande.json");
+  write_file(file, std::string(kTextFileLimit, 'a'));
+  const Outcome at_limit = call("fs", "readTextFile", {{"path", file.string()}});
+  ASSERT_TRUE(at_limit.ok) << at_limit.message;
+  EXPECT_EQ(at_limit.value.get_ref<const std::string&>().size(), kTextFileLimit);
+
+  std::ofstream(file, std::ios::app) << 'a';
+  const Outcome over = call("fs", "readTextFile", {{"path", file.string()}});
+  EXPECT_FALSE(over.ok);
+  EXPECT_EQ(over.message, "Arquivo grande demais para abrir: " + file.string() + " (limite de 64 MiB)");
 }
 
 TEST_F(HostServicesTest, AFilePickedInADialogJoinsTheScopeButItsSiblingsDoNot) {

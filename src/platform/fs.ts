@@ -1,6 +1,9 @@
 // Files through the host's "fs" service. Paths are absolute (build them with ./paths) and must
-// lie in the host's file scope: the app folders, Documents, and files picked in a dialog this
-// run; anything else is refused before it is touched. Writes replace the file crash-safely.
+// lie in the host's file scope: the app folders (minus the host's own stores, such as the local
+// backend's folder), Documents, and files picked in a dialog this run; anything else is refused
+// before it is touched. Writes replace the file crash-safely. Removing, renaming or writing onto
+// a symbolic link acts on the link, never on what it points to; readTextFile refuses a file over
+// 64 MiB.
 // Outside the shell there is no disk: every call rejects, and callers take their own fallback
 // (they check isShell() first).
 

@@ -1,10 +1,12 @@
 #include "app/fs_service.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/params.hpp"
 #include "services/atomic_file.hpp"
@@ -19,28 +21,45 @@ Error io_error(const std::string& what, const fs::path& path, const std::error_c
   return Error::make("io", what + " " + path.string() + ": " + error.message());
 }
 
-Result<fs::path> scoped(const FileScope& scope, const Json& args, const char* key) {
+// What an operation works on: the content a path leads to (read, list, make a folder, copy
+// from), or the directory entry itself (remove, rename, status, existence, the target of a
+// write), so that a symlink is removed, moved or replaced, never its target.
+enum class Reach { content, entry };
+
+Result<fs::path> scoped(const FileScope& scope, const Json& args, const char* key, Reach reach = Reach::content) {
   auto path = params::text(args, key);
   if (!path.ok()) return path.error();
-  return scope.resolve(path.value());
+  return reach == Reach::entry ? scope.resolve_entry(path.value()) : scope.resolve(path.value());
 }
 
-Result<Json> path_exists(const fs::path& path) {
+Result<Json> entry_exists(const fs::path& path) {
   std::error_code error;
-  const bool found = fs::exists(path, error);
-  if (error) return io_error("Não foi possível verificar", path, error);
-  return Json(found);
+  const auto status = fs::symlink_status(path, error);
+  if (error && error != std::errc::no_such_file_or_directory) return io_error("Não foi possível verificar", path, error);
+  return Json(fs::exists(status));
 }
 
+Error too_big(const fs::path& path) {
+  return Error::make("too_big", "Arquivo grande demais para abrir: " + path.string() + " (limite de " +
+                                    std::to_string(kTextFileLimit / (1024 * 1024)) + " MiB)");
+}
+
+// Refused before reading when the size says so; the bounded loop also stops a file that grows
+// while it is read.
 Result<Json> read_text(const fs::path& path) {
   std::error_code error;
   if (fs::is_directory(path, error)) return Error::make("invalid", "É uma pasta, não um arquivo: " + path.string());
   std::ifstream in(path, std::ios::binary);
   if (!in) return Error::make("not_found", "Não foi possível abrir " + path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
+  if (const auto size = fs::file_size(path, error); !error && size > kTextFileLimit) return too_big(path);
+  std::string text;
+  std::array<char, 1 << 16> chunk{};
+  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+    text.append(chunk.data(), static_cast<size_t>(in.gcount()));
+    if (text.size() > kTextFileLimit) return too_big(path);
+  }
   if (in.bad()) return Error::make("io", "Falha ao ler " + path.string());
-  return Json(text.str());
+  return Json(std::move(text));
 }
 
 Result<Json> make_directory(const fs::path& path, bool recursive) {
@@ -83,18 +102,18 @@ Result<Json> remove_path(const fs::path& path, bool recursive) {
   return Json(nullptr);
 }
 
-Result<Json> stat_path(const fs::path& path) {
-  std::error_code error;
-  const auto link = fs::symlink_status(path, error);
-  if (error || !fs::exists(link)) return Error::make("not_found", "Não encontrado: " + path.string());
-  const bool file = fs::is_regular_file(path, error);
-  const auto modified = fs::last_write_time(path, error);
-  const auto since_epoch = std::chrono::file_clock::to_sys(modified).time_since_epoch();
-  return Json{{"size", file ? fs::file_size(path, error) : 0},
+// The entry's own status: a symlink is described as a link, and nothing is said about its
+// target, which may lie outside the scope.
+Result<Json> stat_entry(const fs::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return Error::make("not_found", "Não encontrado: " + path.string());
+  const bool file = S_ISREG(info.st_mode);
+  const auto modified = std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+  return Json{{"size", file ? info.st_size : 0},
               {"isFile", file},
-              {"isDirectory", fs::is_directory(path, error)},
-              {"isSymlink", fs::is_symlink(link)},
-              {"modifiedAt", std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count()}};
+              {"isDirectory", S_ISDIR(info.st_mode)},
+              {"isSymlink", S_ISLNK(info.st_mode)},
+              {"modifiedAt", std::chrono::duration_cast<std::chrono::milliseconds>(modified).count()}};
 }
 
 // Runs `work` on a worker and answers with its result.
@@ -116,8 +135,8 @@ void register_fs_service(BridgeRouter& router, WorkerPool& workers, const FileSc
   const std::pair<const char*, Operation> operations[] = {
       {"exists",
        [&scope](const Json& args) -> Result<Json> {
-         auto path = scoped(scope, args, "path");
-         return path.ok() ? path_exists(path.value()) : Result<Json>(path.error());
+         auto path = scoped(scope, args, "path", Reach::entry);
+         return path.ok() ? entry_exists(path.value()) : Result<Json>(path.error());
        }},
       {"readTextFile",
        [&scope](const Json& args) -> Result<Json> {
@@ -126,7 +145,7 @@ void register_fs_service(BridgeRouter& router, WorkerPool& workers, const FileSc
        }},
       {"writeTextFile",
        [&scope](const Json& args) -> Result<Json> {
-         auto path = scoped(scope, args, "path");
+         auto path = scoped(scope, args, "path", Reach::entry);
          auto contents = params::text(args, "contents");
          if (!path.ok()) return path.error();
          if (!contents.ok()) return contents.error();
@@ -148,11 +167,11 @@ void register_fs_service(BridgeRouter& router, WorkerPool& workers, const FileSc
        }},
       {"remove",
        [&scope](const Json& args) -> Result<Json> {
-         auto path = scoped(scope, args, "path");
+         auto path = scoped(scope, args, "path", Reach::entry);
          auto recursive = params::flag(args, "recursive", true);
          if (!path.ok()) return path.error();
          if (!recursive.ok()) return recursive.error();
-         if (scope.is_root(path.value())) {
+         if (scope.is_protected(path.value())) {
            return Error::make("denied", "Esta pasta não pode ser removida: " + path.value().string());
          }
          return remove_path(path.value(), recursive.value());
@@ -160,7 +179,7 @@ void register_fs_service(BridgeRouter& router, WorkerPool& workers, const FileSc
       {"copyFile",
        [&scope](const Json& args) -> Result<Json> {
          auto from = scoped(scope, args, "from");
-         auto to = scoped(scope, args, "to");
+         auto to = scoped(scope, args, "to", Reach::entry);
          if (!from.ok()) return from.error();
          if (!to.ok()) return to.error();
          auto copied = copy_file_replacing(from.value(), to.value());
@@ -168,12 +187,15 @@ void register_fs_service(BridgeRouter& router, WorkerPool& workers, const FileSc
        }},
       {"rename",
        [&scope](const Json& args) -> Result<Json> {
-         auto from = scoped(scope, args, "from");
-         auto to = scoped(scope, args, "to");
+         auto from = scoped(scope, args, "from", Reach::entry);
+         auto to = scoped(scope, args, "to", Reach::entry);
          if (!from.ok()) return from.error();
          if (!to.ok()) return to.error();
-         if (scope.is_root(from.value())) {
+         if (scope.is_protected(from.value())) {
            return Error::make("denied", "Esta pasta não pode ser renomeada: " + from.value().string());
+         }
+         if (scope.is_protected(to.value())) {
+           return Error::make("denied", "Esta pasta não pode ser substituída: " + to.value().string());
          }
          std::error_code error;
          fs::rename(from.value(), to.value(), error);
@@ -182,8 +204,8 @@ void register_fs_service(BridgeRouter& router, WorkerPool& workers, const FileSc
        }},
       {"stat",
        [&scope](const Json& args) -> Result<Json> {
-         auto path = scoped(scope, args, "path");
-         return path.ok() ? stat_path(path.value()) : Result<Json>(path.error());
+         auto path = scoped(scope, args, "path", Reach::entry);
+         return path.ok() ? stat_entry(path.value()) : Result<Json>(path.error());
        }},
   };
   for (const auto& [name, operation] : operations) {

@@ -1,19 +1,31 @@
 #pragma once
 // The "fs" service of the bridge. Every path must be absolute and inside the file scope, and is
-// checked (made canonical) before anything is touched; the operation then works on the
-// canonical path. Operations run on the worker pool, never on the UI thread.
+// checked before anything is touched; the operation then works on the path the check gives.
+// Operations run on the worker pool, never on the UI thread.
 //   exists{path} -> bool            readTextFile{path} -> text       writeTextFile{path, contents}
 //   mkdir{path, recursive=true}     readDir{path} -> [{name,isDirectory,isFile,isSymlink}]
 //   remove{path, recursive=true}    copyFile{from, to}               rename{from, to}
 //   stat{path} -> {size,isFile,isDirectory,isSymlink,modifiedAt}
-// Writes and copies replace the target crash-safely. The scope's own roots (Documents, the app
-// folders) cannot be removed or renamed.
+// Reads, listings, mkdir and the source of a copy follow symlinks (FileScope::resolve). The
+// other operations act on the directory entry itself (FileScope::resolve_entry): removing or
+// renaming a link touches only the link, exists and stat describe the link, and a write or copy
+// onto a link replaces the link, never its target. A recursive remove unlinks the links it
+// meets and never descends into them. Writes and copies replace the target crash-safely; copies
+// stream, with no size limit. The scope's own roots (Documents, the app folders) and the
+// folders that hold an excluded place cannot be removed, renamed or replaced.
+
+#include <cstdint>
 
 #include "app/bridge_router.hpp"
 #include "core/worker_pool.hpp"
 #include "services/file_scope.hpp"
 
 namespace hinova::host {
+
+// readTextFile answers the whole file through the bridge into the page's memory; a larger file
+// is refused before it is read ("Arquivo grande demais para abrir: …"). The program's own
+// files stay far below it.
+inline constexpr std::uintmax_t kTextFileLimit = 64 * 1024 * 1024;
 
 void register_fs_service(BridgeRouter& router, WorkerPool& workers, const FileScope& scope);
 

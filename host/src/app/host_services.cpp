@@ -31,7 +31,8 @@ void register_asset_service(BridgeRouter& router, const MediaServer* media) {
 }  // namespace
 
 HostServices::HostServices(BridgeRouter& router, shell::Shell& shell, const shell::AppFolders& folders)
-    : scope_({folders.config, folders.data, folders.local_data, folders.cache, folders.log, folders.documents}),
+    : scope_({folders.config, folders.data, folders.local_data, folders.cache, folders.log, folders.documents},
+             shell::host_private_places(folders)),
       events_(shell),
       window_state_(shell, folders.config / kWindowStateFileName) {
   auto media = MediaServer::start(scope_, "app://localhost");

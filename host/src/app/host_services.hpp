@@ -4,9 +4,10 @@
 // addresses ("asset": convertFileSrc{path} -> address, baseUrl -> the address prefix). Only
 // what is registered here is reachable; the router refuses everything else.
 //
-// Owns the file scope (the app folders, Documents, and whatever is picked in a dialog), the
-// window-state keeper and the media server. Create it on the UI thread before the first
-// window; call shutdown() once the event loop has ended.
+// Owns the file scope (the app folders, Documents, and whatever is picked in a dialog, but never
+// the host's private stores such as the local backend's folder), the window-state keeper and
+// the media server. Create it on the UI thread before the first window; call shutdown() once
+// the event loop has ended.
 
 #include <memory>
 

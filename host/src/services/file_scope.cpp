@@ -1,6 +1,8 @@
 #include "services/file_scope.hpp"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <system_error>
 
 namespace hinova::host {
@@ -9,21 +11,58 @@ namespace fs = std::filesystem;
 
 namespace {
 
+Error denied(const fs::path& requested) {
+  return Error::make("denied", "Caminho fora do escopo permitido: " + requested.string());
+}
+
 // weakly_canonical follows every symlink of the part that exists and resolves the rest
 // lexically. A dangling symlink counts as "not existing" there and would slip through as a
 // plain name, yet writing to it would land wherever it points: such a path is refused.
-Result<fs::path> canonical_form(const fs::path& requested) {
+Result<fs::path> canonical_form(const fs::path& path, const fs::path& requested) {
   std::error_code error;
-  fs::path canonical = fs::weakly_canonical(requested, error);
+  fs::path canonical = fs::weakly_canonical(path, error);
   if (error) return Error::make("io", "Caminho inacessível: " + requested.string() + " (" + error.message() + ")");
   fs::path prefix;
   for (const auto& part : canonical) {
     prefix /= part;
     const auto status = fs::symlink_status(prefix, error);
     if (error) break;  // the rest does not exist
-    if (fs::is_symlink(status)) return Error::make("denied", "Caminho fora do escopo permitido: " + requested.string());
+    if (fs::is_symlink(status)) return denied(requested);
   }
   return canonical;
+}
+
+// The directory entry `requested` names: its folder made canonical and its own last name kept,
+// so a link there stands for itself. "." and ".." never name a link and are resolved in full;
+// a trailing separator names the entry before it.
+Result<fs::path> entry_form(const fs::path& requested) {
+  fs::path path = requested;
+  while (path.filename().empty() && path.has_relative_path()) path = path.parent_path();
+  const fs::path name = path.filename();
+  if (name.empty() || name == "." || name == "..") return canonical_form(path, requested);
+  auto folder = canonical_form(path.parent_path(), requested);
+  if (!folder.ok()) return folder;
+  return folder.value() / name;
+}
+
+// Where a configured folder lies: as named (its own entry, which may be a link) and as reached
+// (every link followed). When the disk cannot say, the lexical form stands in, so a check never
+// passes for lack of an answer.
+std::array<fs::path, 2> places_of(const fs::path& configured) {
+  const fs::path lexical = configured.lexically_normal();
+  auto named = entry_form(configured);
+  auto reached = canonical_form(configured, configured);
+  return {named.ok() ? named.value() : lexical, reached.ok() ? reached.value() : lexical};
+}
+
+bool any_place(const std::vector<fs::path>& configured, const auto& predicate) {
+  return std::ranges::any_of(configured, [&](const fs::path& one) { return std::ranges::any_of(places_of(one), predicate); });
+}
+
+std::optional<Error> form_error(const fs::path& requested) {
+  if (requested.empty()) return Error::make("invalid", "Caminho vazio.");
+  if (!requested.is_absolute()) return Error::make("invalid", "O caminho deve ser absoluto: " + requested.string());
+  return std::nullopt;
 }
 
 }  // namespace
@@ -37,10 +76,11 @@ bool is_within(const fs::path& path, const fs::path& base) {
   return true;
 }
 
-FileScope::FileScope(std::vector<fs::path> roots) : roots_(std::move(roots)) {}
+FileScope::FileScope(std::vector<fs::path> roots, std::vector<fs::path> excluded)
+    : roots_(std::move(roots)), excluded_(std::move(excluded)) {}
 
 void FileScope::allow_picked(const fs::path& path) {
-  auto canonical = canonical_form(path);
+  auto canonical = canonical_form(path, path);
   if (!canonical.ok()) return;
   std::error_code error;
   const bool folder = fs::is_directory(canonical.value(), error);
@@ -48,29 +88,34 @@ void FileScope::allow_picked(const fs::path& path) {
   picked_.push_back(Picked{std::move(canonical).value(), folder});
 }
 
-bool FileScope::is_root(const fs::path& path) const {
-  return std::ranges::any_of(roots_, [&](const fs::path& root) {
-    auto base = canonical_form(root);
-    return base.ok() && base.value() == path;
-  });
+bool FileScope::is_protected(const fs::path& path) const {
+  const auto beneath = [&](const fs::path& place) { return is_within(place, path); };
+  return any_place(roots_, beneath) || any_place(excluded_, beneath);
 }
 
 Result<fs::path> FileScope::resolve(const fs::path& requested) const {
-  if (requested.empty()) return Error::make("invalid", "Caminho vazio.");
-  if (!requested.is_absolute()) return Error::make("invalid", "O caminho deve ser absoluto: " + requested.string());
-  auto canonical = canonical_form(requested);
+  if (auto invalid = form_error(requested)) return *invalid;
+  auto canonical = canonical_form(requested, requested);
   if (!canonical.ok()) return canonical.error();
-  const fs::path& path = canonical.value();
+  return decide(std::move(canonical).value(), requested);
+}
 
-  for (const auto& root : roots_) {
-    auto base = canonical_form(root);
-    if (base.ok() && is_within(path, base.value())) return canonical;
-  }
+Result<fs::path> FileScope::resolve_entry(const fs::path& requested) const {
+  if (auto invalid = form_error(requested)) return *invalid;
+  auto entry = entry_form(requested);
+  if (!entry.ok()) return entry.error();
+  return decide(std::move(entry).value(), requested);
+}
+
+Result<fs::path> FileScope::decide(fs::path path, const fs::path& requested) const {
+  const auto holds = [&](const fs::path& place) { return is_within(path, place); };
+  if (any_place(excluded_, holds)) return denied(requested);
+  if (any_place(roots_, holds)) return path;
   std::lock_guard lock(mutex_);
   for (const auto& picked : picked_) {
-    if (picked.folder ? is_within(path, picked.path) : path == picked.path) return canonical;
+    if (picked.folder ? is_within(path, picked.path) : path == picked.path) return path;
   }
-  return Error::make("denied", "Caminho fora do escopo permitido: " + requested.string());
+  return denied(requested);
 }
 
 }  // namespace hinova::host

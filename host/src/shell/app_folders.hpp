@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace hinova::host::shell {
 
@@ -21,5 +22,18 @@ struct AppFolders {
 
 // Resolves the folders for `identifier`. Creates nothing.
 AppFolders resolve_app_folders(std::string_view identifier);
+
+// The local backend's folder: its token-signing secret and every account's rows.
+inline std::filesystem::path backend_folder(const AppFolders& folders) { return folders.data / "backend"; }
+// The web views' own storage (local storage, IndexedDB) and their cache.
+inline std::filesystem::path web_data_folder(const AppFolders& folders) { return folders.data / "webview"; }
+inline std::filesystem::path web_cache_folder(const AppFolders& folders) { return folders.cache / "webview"; }
+
+// The host's own stores beneath the app folders. No page may reach them through the file
+// services or media addresses: a script injected into one page would otherwise read the secret
+// that signs any token and every user's rows. Add any new secret or database of the host here.
+inline std::vector<std::filesystem::path> host_private_places(const AppFolders& folders) {
+  return {backend_folder(folders), web_data_folder(folders), web_cache_folder(folders)};
+}
 
 }  // namespace hinova::host::shell

@@ -26,8 +26,8 @@ namespace {
 // storage persists across restarts and is shared (with its storage events and broadcast
 // channels) by all windows of the program.
 WebKitWebContext* make_context(const AppFolders& folders) {
-  const std::string data = (folders.data / "webview").string();
-  const std::string cache = (folders.cache / "webview").string();
+  const std::string data = web_data_folder(folders).string();
+  const std::string cache = web_cache_folder(folders).string();
   WebKitWebsiteDataManager* manager = webkit_website_data_manager_new("base-data-directory", data.c_str(),
                                                                       "base-cache-directory", cache.c_str(), nullptr);
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);

@@ -13,12 +13,12 @@
 #include "app/identity.hpp"
 #include "app/startup.hpp"
 #include "app/window_service.hpp"
+#include "backend/backend_supervisor.hpp"
 #include "broadcast/broadcast_commands.hpp"
 #include "core/instance_lock.hpp"
 #include "core/log.hpp"
 #include "core/worker_pool.hpp"
 #include "shell/shell.hpp"
-#include "hinova/server/local_backend.hpp"
 
 namespace {
 
@@ -63,10 +63,11 @@ int main(int argc, char** argv) {
   if (!created.ok()) return fatal(created.error().message);
   shell::Shell& shell = *created.value();
 
-  // The library's backend runs in-process on a fixed loopback port, so the session the UI keeps
-  // stays valid from one run to the next. Without it the program still works from its local copy.
-  auto backend = hinova::server::LocalBackend::start({.data_dir = folders.data / "backend"});
-  if (!backend.ok()) log_error("Servidor local de dados indisponível:", backend.error().message);
+  // The library's backend runs as a supervised child process on a fixed loopback port, so the
+  // session the UI keeps stays valid from one run to the next, and a backend fault costs a
+  // reconnect, never the service. Without it the program still works from its local copy.
+  const auto backend = BackendSupervisor::start(
+      {.server_binary = locate_server_binary(), .data_dir = folders.data / "backend", .port = kLocalBackendPort});
 
   broadcast::BroadcastLink broadcast_link;  // outlives the workers that publish into it
   BridgeRouter router;
@@ -74,8 +75,7 @@ int main(int argc, char** argv) {
   register_app_commands(router, shell, workers);
   broadcast::register_broadcast_commands(router, broadcast_link, workers);
   register_window_service(router, shell);
-  register_backend_service(router, backend.ok() ? hinova::Result<BackendAddress>(BackendAddress{backend.value()->url(), backend.value()->anon_key()})
-                                                : hinova::Result<BackendAddress>(backend.error()));
+  register_backend_service(router, [&backend] { return backend->address(); });
   HostServices services(router, shell, folders);
   shell.set_bridge_handler([&router](const std::string& label, const std::string& message, shell::BridgeReply reply) {
     router.handle(label, message, reply);

@@ -65,7 +65,7 @@ async function frames(vsn: '1.0.0' | '2.0.0', sent: (string | Uint8Array)[]): Pr
     ws.onopen = opened;
     ws.onerror = failed;
   });
-  for (const frame of sent) ws.send(frame);
+  for (const frame of sent) ws.send(typeof frame === 'string' ? frame : new Uint8Array(frame));
   await sleep(150);
   ws.close();
   return received;

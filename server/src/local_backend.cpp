@@ -58,6 +58,9 @@ Result<std::unique_ptr<LocalBackend>> LocalBackend::start(LocalBackendConfig con
   const auto address = boost::asio::ip::make_address(config.host, address_error);
   if (address_error) return Error::make("listen", "Endereço inválido para o servidor local: " + config.host);
 
+  // Upload bodies left half-written by a server that died mid-upload.
+  std::filesystem::remove_all(config.data_dir / "storage" / "incoming", ec);
+
   auto keys = load_or_create_install_keys(config.data_dir);
   if (!keys) return keys.error();
   auto db = Database::open(config.data_dir / "hinova.db");

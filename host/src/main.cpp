@@ -15,12 +15,12 @@
 #include "app/settings_service.hpp"
 #include "app/startup.hpp"
 #include "app/window_service.hpp"
+#include "backend/backend_supervisor.hpp"
 #include "broadcast/broadcast_commands.hpp"
 #include "core/instance_lock.hpp"
 #include "core/log.hpp"
 #include "core/worker_pool.hpp"
 #include "shell/shell.hpp"
-#include "hinova/server/local_backend.hpp"
 
 namespace {
 
@@ -101,10 +101,11 @@ int main(int argc, char** argv) {
   if (!created.ok()) return fatal(created.error().message);
   shell::Shell& shell = *created.value();
 
-  // The library's backend runs in-process on a fixed loopback port, so the session the UI keeps
-  // stays valid from one run to the next. Without it the program still works from its local copy.
-  auto backend = hinova::server::LocalBackend::start({.data_dir = shell::backend_folder(folders)});
-  if (!backend.ok()) log_error("Servidor local de dados indisponível:", backend.error().message);
+  // The library's backend runs as a supervised child process on a fixed loopback port, so the
+  // session the UI keeps stays valid from one run to the next, and a backend fault costs a
+  // reconnect, never the service. Without it the program still works from its local copy.
+  const auto backend = BackendSupervisor::start(
+      {.server_binary = locate_server_binary(), .data_dir = shell::backend_folder(folders), .port = kLocalBackendPort});
 
   broadcast::BroadcastLink broadcast_link;  // outlives the workers that publish into it
   BridgeRouter router;
@@ -112,8 +113,7 @@ int main(int argc, char** argv) {
   register_app_commands(router, shell, workers);
   broadcast::register_broadcast_commands(router, broadcast_link, workers);
   register_window_service(router, shell);
-  register_backend_service(router, backend.ok() ? hinova::Result<BackendAddress>(BackendAddress{backend.value()->url(), backend.value()->anon_key()})
-                                                : hinova::Result<BackendAddress>(backend.error()));
+  register_backend_service(router, [&backend] { return backend->address(); });
   register_settings_service(router, read_service_overrides([](const char* name) { return std::getenv(name); }));
   HostServices services(router, shell, folders);
   shell.set_bridge_handler([&router](const std::string& label, const std::string& message, shell::BridgeReply reply) {

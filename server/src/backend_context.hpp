@@ -3,6 +3,7 @@
 // The members are either immutable after start-up (settings, keys, codec) or guard themselves
 // (Database through its lock, RealtimeHub internally), so handlers take it by reference freely.
 
+#include <atomic>
 #include <boost/asio/any_io_executor.hpp>
 #include <filesystem>
 #include <memory>
@@ -34,10 +35,12 @@ struct BackendContext {
   JwtCodec jwt;
   std::unique_ptr<Database> db;
   RealtimeHub hub;
-  // Auth requests hash passwords with argon2id (about 64 MiB and a tenth of a second each); they
-  // run on this single-threaded executor, so they neither stall the sockets' threads nor stack
-  // up memory. Set by the owner before the first connection is accepted.
+  // Sign-ups and password sign-ins hash with argon2id (about 64 MiB and a tenth of a second
+  // each); they run on this single-threaded executor, so they neither stall the sockets' threads
+  // nor stack up memory. Set by the owner before the first connection is accepted.
   boost::asio::any_io_executor password_work;
+  // Requests queued on or running in password_work; bounded by limits::kMaxPendingPasswordHashes.
+  std::atomic<std::size_t> pending_password_hashes{0};
 
   std::filesystem::path storage_dir() const { return settings.data_dir / "storage"; }
 };

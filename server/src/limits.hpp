@@ -16,6 +16,10 @@ inline constexpr std::size_t kMaxJsonBodyBytes = 8 * 1024 * 1024;
 inline constexpr std::size_t kMaxUploadBytes = 50 * 1024 * 1024;
 // Request line and headers together.
 inline constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
+// Nesting of any JSON a client sends. The app's deepest document (a schedule's items with their
+// themes and layouts) stays under ten levels; PostgreSQL itself stops jsonb at a few thousand.
+// Checked before a value is built, because the JSON library copies and prints by recursion.
+inline constexpr std::size_t kMaxJsonDepth = 64;
 // One realtime WebSocket message, either direction.
 inline constexpr std::size_t kMaxRealtimeMessageBytes = 1024 * 1024;
 // Messages waiting to be written to one WebSocket; a client that falls this far behind is cut off
@@ -32,7 +36,14 @@ inline constexpr std::size_t kMaxBroadcastBatch = 100;
 // Rows in one insert/upsert body.
 inline constexpr std::size_t kMaxRowsPerWrite = 1000;
 
-inline constexpr std::chrono::seconds kHttpReadTimeout{30};
+// From the first byte of a request to the end of its headers. A real client sends them in one
+// packet; a slow trickle only holds a connection slot.
+inline constexpr std::chrono::seconds kHeaderDeadline{5};
+// A keep-alive connection waiting for its next request (or a new one for its first). Such a
+// connection is idle: when every slot is taken, the one idle the longest gives way.
+inline constexpr std::chrono::seconds kKeepAliveIdle{30};
+// Reading a request body once its headers were accepted.
+inline constexpr std::chrono::seconds kBodyReadTimeout{30};
 // Clients send a heartbeat every 25 s; a socket silent for this long is gone.
 inline constexpr std::chrono::seconds kWebSocketIdleTimeout{90};
 
@@ -43,5 +54,10 @@ inline constexpr std::chrono::seconds kAccessTokenLifetime{3600};
 inline constexpr std::chrono::seconds kRefreshReuseGrace{10};
 inline constexpr std::size_t kMinPasswordLength = 6;
 inline constexpr std::size_t kMaxPasswordLength = 1024;
+// Sign-ups and password sign-ins waiting for (or in) the single hashing thread. Each costs about
+// a tenth of a second, so a full queue answers within a second; beyond it the caller gets 429
+// with Retry-After instead of making everyone else's sign-in wait.
+inline constexpr std::size_t kMaxPendingPasswordHashes = 8;
+inline constexpr std::chrono::seconds kPasswordRetryAfter{1};
 
 }  // namespace hinova::server::limits

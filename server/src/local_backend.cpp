@@ -3,6 +3,8 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <fstream>
+#include <hinova/net/listener.hpp>
+#include <iostream>
 #include <hinova/server/local_backend.hpp>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -11,7 +13,8 @@
 
 #include "auth/install_keys.hpp"
 #include "backend_context.hpp"
-#include "http/listener.hpp"
+#include "http/http_session.hpp"
+#include "limits.hpp"
 #include "schema.hpp"
 
 namespace hinova::server {
@@ -23,7 +26,7 @@ struct LocalBackend::Impl {
   // Declared after the io_context: auth requests still queued here hold sessions whose sockets
   // belong to it, so this pool must be destroyed first.
   boost::asio::thread_pool password_work{1};
-  std::shared_ptr<Listener> listener;
+  std::shared_ptr<net::Listener> listener;
   std::vector<std::thread> threads;
   std::once_flag stopped;
   std::uint16_t port = 0;
@@ -55,6 +58,9 @@ Result<std::unique_ptr<LocalBackend>> LocalBackend::start(LocalBackendConfig con
   const auto address = boost::asio::ip::make_address(config.host, address_error);
   if (address_error) return Error::make("listen", "Endereço inválido para o servidor local: " + config.host);
 
+  // Upload bodies left half-written by a server that died mid-upload.
+  std::filesystem::remove_all(config.data_dir / "storage" / "incoming", ec);
+
   auto keys = load_or_create_install_keys(config.data_dir);
   if (!keys) return keys.error();
   auto db = Database::open(config.data_dir / "hinova.db");
@@ -66,8 +72,21 @@ Result<std::unique_ptr<LocalBackend>> LocalBackend::start(LocalBackendConfig con
       std::make_unique<BackendContext>(BackendSettings{"", config.data_dir, config.require_email_confirmation},
                                        keys.value().anon_key, keys.value().jwt_secret, std::move(db.value()));
   impl->context->password_work = impl->password_work.get_executor();
-  auto listener = Listener::open(impl->io, {address, config.port}, *impl->context);
-  if (!listener) return listener.error();
+  BackendContext& context = *impl->context;
+  auto listener = net::Listener::open(
+      impl->io, {address, config.port}, limits::kMaxConnections,
+      [&context](boost::asio::ip::tcp::socket socket, std::unique_ptr<net::ConnectionTable::Slot> slot) {
+        std::make_shared<HttpSession>(std::move(socket), context, std::move(slot))->run();
+      });
+  if (!listener && listener.error().code == "port_in_use") {
+    return Error::make("port_in_use", "A porta " + std::to_string(config.port) + " de " + config.host +
+                                          " já está em uso por outro programa; feche-o ou escolha outra porta para "
+                                          "o servidor local.");
+  }
+  if (!listener) {
+    return Error::make("listen", "Não foi possível abrir o servidor local em " + config.host + ":" +
+                                     std::to_string(config.port) + ": " + listener.error().message);
+  }
   impl->listener = listener.value();
   impl->port = impl->listener->port();
   const std::string host = address.is_v6() ? "[" + config.host + "]" : config.host;
@@ -80,7 +99,18 @@ Result<std::unique_ptr<LocalBackend>> LocalBackend::start(LocalBackendConfig con
 
   impl->listener->run();
   for (unsigned i = 0; i < std::max(1u, config.threads); ++i) {
-    impl->threads.emplace_back([io = &impl->io] { io->run(); });
+    impl->threads.emplace_back([io = &impl->io] {
+      // An exception escaping a handler ends only that connection (its owner is dropped with the
+      // handler); the thread logs it and goes on serving everyone else.
+      for (;;) {
+        try {
+          io->run();
+          return;
+        } catch (const std::exception& error) {
+          std::cerr << "hinova-server: erro inesperado numa conexão, encerrada: " << error.what() << std::endl;
+        }
+      }
+    });
   }
   return std::unique_ptr<LocalBackend>(new LocalBackend(std::move(impl)));
 }

@@ -83,6 +83,10 @@ begin
     -- a permission error rather than an empty list, so a client whose session lapsed
     -- falls back to its local copy instead of taking "no rows" as "deleted elsewhere".
     execute format('revoke all on table public.%I from anon', t);
+    -- The same defaults give authenticated TRUNCATE, REFERENCES and TRIGGER, which row-level
+    -- security does not govern (one TRUNCATE empties every account's rows). Only the four row
+    -- commands are granted, so only the row rules decide.
+    execute format('revoke all on table public.%I from authenticated', t);
     execute format('grant select, insert, update, delete on table public.%I to authenticated', t);
     execute format('grant all on table public.%I to service_role', t);
 

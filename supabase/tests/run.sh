@@ -139,6 +139,12 @@ for t in "${tables[@]}"; do
   expect "A sees only own $t" A "select count(*) || ',' || count(*) filter (where user_id = '$user_a') from public.\"$t\"" "1,1"
   expect "B sees only own $t" B "select count(*) || ',' || count(*) filter (where user_id = '$user_b') from public.\"$t\"" "1,1"
   expect_refused "signed-out caller cannot read $t" anon "select count(*) from public.\"$t\"" 42501
+  expect "API roles hold only the row commands on $t" admin \
+    "select string_agg(grantee || ':' || privilege_type, ',' order by grantee, privilege_type)
+       from information_schema.role_table_grants
+      where table_schema = 'public' and table_name = '$t' and grantee in ('anon', 'authenticated')" \
+    "authenticated:DELETE,authenticated:INSERT,authenticated:SELECT,authenticated:UPDATE"
+  expect_refused "A cannot truncate $t" A "truncate public.\"$t\"" 42501
   expect "service role sees every account in $t" service "select count(distinct user_id) from public.\"$t\"" 2
 done
 

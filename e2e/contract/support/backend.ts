@@ -14,6 +14,9 @@ export interface Backend {
   dataDir: string;
   /** Lines the server wrote to stderr (confirmation links, errors). */
   stderr: string[];
+  /** The server's process id, and whether that process still runs. */
+  pid: number;
+  running(): boolean;
   stop(): Promise<void>;
 }
 
@@ -51,6 +54,8 @@ export async function startBackend(extraArgs: string[] = []): Promise<Backend> {
     anonKey,
     dataDir,
     stderr,
+    pid: child.pid!,
+    running: () => child.exitCode === null && child.signalCode === null,
     async stop() {
       if (child.exitCode === null) {
         const exited = new Promise((done) => child.once('exit', done));

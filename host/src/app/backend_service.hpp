@@ -4,6 +4,7 @@
 // When the local backend could not start, the call is refused with the reason, so the UI can say
 // why sync is unavailable and keep working from its local copy.
 
+#include <functional>
 #include <string>
 
 #include "app/bridge_router.hpp"
@@ -16,7 +17,8 @@ struct BackendAddress {
   std::string anon_key;
 };
 
-// `backend` is fixed before the first window opens and never changes afterwards.
-void register_backend_service(BridgeRouter& router, Result<BackendAddress> backend);
+// `address` is asked at every call (the backend may still be starting or restarting); it must be
+// callable from the bridge's thread.
+void register_backend_service(BridgeRouter& router, std::function<Result<BackendAddress>()> address);
 
 }  // namespace hinova::host

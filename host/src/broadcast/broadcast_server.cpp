@@ -12,6 +12,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <hinova/net/listener.hpp>
+#include <hinova/net/request_wait.hpp>
+
 #include "broadcast/http_answer.hpp"
 #include "core/log.hpp"
 
@@ -20,14 +23,19 @@ namespace hinova::host::broadcast {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
+namespace net = hinova::net;
 using tcp = asio::ip::tcp;
 
 namespace {
 
-// A page polls every 120 ms, so a connection quiet for this long has been abandoned.
+// A page polls every 120 ms, so a keep-alive connection quiet for this long has been abandoned.
+// Idle connections are also the first to give way when the cap is reached, so clients that
+// connect and say nothing can never silence the OBS page.
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
+// From a request's first byte to its end: our page sends a bodyless GET in one packet.
+constexpr auto kRequestDeadline = std::chrono::seconds(5);
 // OBS opens a handful of connections per source; the cap only stops a runaway local client.
-constexpr int kMaxConnections = 64;
+constexpr std::size_t kMaxConnections = 64;
 // Requests carry nothing we read but the target; anything larger is not our page talking.
 constexpr std::uint32_t kHeaderLimit = 16 * 1024;
 constexpr std::uint64_t kBodyLimit = 64 * 1024;
@@ -36,7 +44,6 @@ constexpr std::uint64_t kBodyLimit = 64 * 1024;
 struct Context {
   BroadcastStore& store;
   std::span<const bundle::Asset> assets;
-  int connections = 0;  // touched only on the server thread
 };
 
 http::response<http::string_body> to_response(HttpAnswer answer, const http::request<http::string_body>& request) {
@@ -56,20 +63,33 @@ http::response<http::string_body> to_response(HttpAnswer answer, const http::req
 
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(tcp::socket socket, Context& context) : stream_(std::move(socket)), context_(context) {
-    ++context_.connections;
+  Session(tcp::socket socket, Context& context, std::unique_ptr<net::ConnectionTable::Slot> slot)
+      : stream_(std::move(socket)), context_(context), slot_(std::move(slot)) {}
+
+  void start() {
+    // Every session runs on the server's one thread, so the eviction may touch the stream.
+    slot_->on_evict([weak = weak_from_this()] {
+      if (auto self = weak.lock()) self->stream_.cancel();
+    });
+    wait();
   }
-  ~Session() { --context_.connections; }
+
+ private:
+  void wait() {
+    net::async_wait_for_request(stream_, buffer_, *slot_, kIdleTimeout, [self = shared_from_this()](beast::error_code error) {
+      if (error) return self->close();
+      self->read();
+    });
+  }
 
   void read() {
     parser_.emplace();
     parser_->header_limit(kHeaderLimit);
     parser_->body_limit(kBodyLimit);
-    stream_.expires_after(kIdleTimeout);
+    stream_.expires_after(kRequestDeadline);
     http::async_read(stream_, buffer_, *parser_, beast::bind_front_handler(&Session::on_read, shared_from_this()));
   }
 
- private:
   void on_read(beast::error_code error, std::size_t) {
     // End of stream, timeout, reset or a malformed request: the connection is over either way.
     if (error) return close();
@@ -86,7 +106,7 @@ class Session : public std::enable_shared_from_this<Session> {
   void on_write(beast::error_code error, std::size_t) {
     // A client that went away mid-answer is simply forgotten.
     if (error || !response_.keep_alive()) return close();
-    read();
+    wait();
   }
 
   void close() {
@@ -100,27 +120,13 @@ class Session : public std::enable_shared_from_this<Session> {
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> response_;
   Context& context_;
+  std::unique_ptr<net::ConnectionTable::Slot> slot_;
 };
 
 }  // namespace
 
 struct BroadcastServer::Impl {
   Impl(BroadcastStore& store, std::span<const bundle::Asset> assets) : context{store, assets} {}
-
-  void accept() {
-    acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
-      if (error == asio::error::operation_aborted) return;  // the server is stopping
-      if (!error) {
-        if (context.connections < kMaxConnections) {
-          // Answers are small and whole: send them at once instead of waiting to coalesce.
-          beast::error_code ignored;
-          socket.set_option(tcp::no_delay(true), ignored);
-          std::make_shared<Session>(std::move(socket), context)->read();
-        }  // else: the socket closes as it goes out of scope
-      }
-      accept();
-    });
-  }
 
   void run() {
     // A handler that throws (out of memory, a broken invariant in a library) must not end the
@@ -139,9 +145,8 @@ struct BroadcastServer::Impl {
   // `io`) are destroyed before the context they count themselves in.
   Context context;
   asio::io_context io{1};
-  tcp::acceptor acceptor{io};
+  std::shared_ptr<net::Listener> listener;
   std::thread thread;
-  std::uint16_t port = 0;
 };
 
 BroadcastServer::BroadcastServer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -151,23 +156,19 @@ BroadcastServer::~BroadcastServer() {
   if (impl_->thread.joinable()) impl_->thread.join();
 }
 
-std::uint16_t BroadcastServer::port() const { return impl_->port; }
+std::uint16_t BroadcastServer::port() const { return impl_->listener->port(); }
 
 Result<std::unique_ptr<BroadcastServer>> BroadcastServer::start(BroadcastStore& store, Options options) {
   auto impl = std::make_unique<Impl>(store, options.assets);
-  const tcp::endpoint endpoint{asio::ip::address_v4::loopback(), options.port};
-  beast::error_code error;
-  auto& acceptor = impl->acceptor;
-  acceptor.open(endpoint.protocol(), error);
-  // SO_REUSEADDR lets a restarted program bind while old connections sit in TIME_WAIT; on Linux
-  // it never lets two listeners share the port, so a port held by another program still fails.
-  if (!error) acceptor.set_option(asio::socket_base::reuse_address(true), error);
-  if (!error) acceptor.bind(endpoint, error);
-  if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
-  if (error) return Error::make("bind", error.message());
-  impl->port = acceptor.local_endpoint().port();
-
-  impl->accept();
+  Context& context = impl->context;
+  auto listener = net::Listener::open(
+      impl->io, {asio::ip::address_v4::loopback(), options.port}, kMaxConnections,
+      [&context](tcp::socket socket, std::unique_ptr<net::ConnectionTable::Slot> slot) {
+        std::make_shared<Session>(std::move(socket), context, std::move(slot))->start();
+      });
+  if (!listener.ok()) return Error::make("bind", listener.error().message);
+  impl->listener = std::move(listener).value();
+  impl->listener->run();
   Impl* running = impl.get();
   try {
     impl->thread = std::thread([running] { running->run(); });

@@ -2,8 +2,11 @@
 // The broadcast link's HTTP server: bound to 127.0.0.1 only, on one thread of its own that
 // serves every connection's requests one after another (asynchronous I/O, so a keep-alive
 // connection held open by one OBS source never starves another), answering each request with
-// answer_request(). Clients that are idle too long, send oversized requests or exceed the
-// connection cap are closed; a failed send is ignored.
+// answer_request(). Connections go through the program's shared loopback listener: a request
+// must arrive whole within seconds of its first byte, a keep-alive connection idle too long is
+// closed, and when the connection cap is reached the longest-idle connection gives way to the
+// newcomer, so idle or trickling clients never silence the page. Oversized requests are
+// closed; a failed send is ignored.
 //
 // Ownership: start() returns the running server; destroying it stops the thread and closes every
 // connection (the program keeps it for the whole run; tests end it). The store and the asset set

@@ -13,6 +13,9 @@
 #include <openssl/rand.h>
 #include <thread>
 
+#include <hinova/net/listener.hpp>
+#include <hinova/net/request_wait.hpp>
+
 #include "core/log.hpp"
 #include "core/media_types.hpp"
 #include "hinova/byte_range.hpp"
@@ -23,10 +26,19 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
+namespace net = hinova::net;
 
 namespace {
 
+// A player holds its connection between range requests; one quiet this long is done with it.
+// Idle connections are the first to give way when the cap is reached.
 constexpr auto kIdleTimeout = std::chrono::seconds(60);
+// From a request's first byte to the end of its headers; players send them in one packet.
+constexpr auto kHeaderDeadline = std::chrono::seconds(5);
+// Every output window playing a video holds a few connections; far below what a local program
+// flooding the port would open.
+constexpr std::size_t kMaxConnections = 128;
+constexpr std::uint32_t kHeaderLimit = 16 * 1024;
 constexpr std::size_t kChunkSize = 64 * 1024;
 
 std::string random_token() {
@@ -74,15 +86,28 @@ struct Shared {
 // One connection: reads requests one after another (keep-alive) and streams each answer.
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(tcp::socket socket, const Shared& shared) : stream_(std::move(socket)), shared_(shared) {}
+  Session(tcp::socket socket, const Shared& shared, std::unique_ptr<net::ConnectionTable::Slot> slot)
+      : stream_(std::move(socket)), shared_(shared), slot_(std::move(slot)) {}
 
-  void start() { read_request(); }
+  void start() {
+    slot_->on_evict([weak = weak_from_this()] {
+      if (auto self = weak.lock()) asio::post(self->stream_.get_executor(), [self] { self->stream_.cancel(); });
+    });
+    asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->read_request(); });
+  }
 
  private:
   void read_request() {
+    net::async_wait_for_request(stream_, buffer_, *slot_, kIdleTimeout, [self = shared_from_this()](beast::error_code error) {
+      if (error) return self->shutdown();
+      self->read_header();
+    });
+  }
+
+  void read_header() {
     parser_.emplace();
-    parser_->header_limit(16 * 1024);
-    stream_.expires_after(kIdleTimeout);
+    parser_->header_limit(kHeaderLimit);
+    stream_.expires_after(kHeaderDeadline);
     http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
       if (error) return self->shutdown();
       self->answer(self->parser_->release());
@@ -223,6 +248,7 @@ class Session : public std::enable_shared_from_this<Session> {
   off_t offset_ = 0;
   std::uint64_t remaining_ = 0;
   std::array<char, kChunkSize> chunk_{};
+  std::unique_ptr<net::ConnectionTable::Slot> slot_;
 };
 
 }  // namespace
@@ -230,7 +256,7 @@ class Session : public std::enable_shared_from_this<Session> {
 class MediaServer::Impl {
  public:
   Impl(const FileScope& scope, std::string origin, std::string token)
-      : shared_{scope, std::move(token), std::move(origin)}, acceptor_(io_) {}
+      : shared_{scope, std::move(token), std::move(origin)} {}
 
   ~Impl() {
     io_.stop();
@@ -238,32 +264,26 @@ class MediaServer::Impl {
   }
 
   Result<unsigned short> listen() {
-    beast::error_code error;
-    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-    acceptor_.open(endpoint.protocol(), error);
-    if (!error) acceptor_.bind(endpoint, error);
-    if (!error) acceptor_.listen(asio::socket_base::max_listen_connections, error);
-    if (error) return Error::make("io", "Não foi possível abrir o servidor de mídia local: " + error.message());
-    const unsigned short port = acceptor_.local_endpoint().port();
-    accept();
+    auto listener = net::Listener::open(
+        io_, {asio::ip::address_v4::loopback(), 0}, kMaxConnections,
+        [this](tcp::socket socket, std::unique_ptr<net::ConnectionTable::Slot> slot) {
+          std::make_shared<Session>(std::move(socket), shared_, std::move(slot))->start();
+        });
+    if (!listener.ok()) {
+      return Error::make("io", "Não foi possível abrir o servidor de mídia local: " + listener.error().message);
+    }
+    listener_ = std::move(listener).value();
+    listener_->run();
     thread_ = std::thread([this] { io_.run(); });
-    return port;
+    return listener_->port();
   }
 
   const std::string& token() const { return shared_.token; }
 
  private:
-  void accept() {
-    acceptor_.async_accept(asio::make_strand(io_), [this](beast::error_code error, tcp::socket socket) {
-      if (error == asio::error::operation_aborted) return;
-      if (!error) std::make_shared<Session>(std::move(socket), shared_)->start();
-      accept();
-    });
-  }
-
   Shared shared_;
   asio::io_context io_;
-  tcp::acceptor acceptor_;
+  std::shared_ptr<net::Listener> listener_;
   std::thread thread_;
 };
 

@@ -7,6 +7,7 @@
 #include "auth/auth_store.hpp"
 #include "auth/password_hash.hpp"
 #include "limits.hpp"
+#include "util/client_json.hpp"
 #include "util/clock.hpp"
 #include "util/random.hpp"
 
@@ -84,14 +85,12 @@ SessionJson session_json(const BackendContext& context, const IssuedSession& iss
 }
 
 std::optional<nlohmann::json> json_body(const Request& request) {
-  auto body = nlohmann::json::parse(request.body(), nullptr, false);
+  auto body = parse_client_json(request.body());
   if (!body.is_object()) return std::nullopt;
   return body;
 }
 
-std::string string_field(const nlohmann::json& body, const char* name) {
-  return body.contains(name) && body[name].is_string() ? body[name].get<std::string>() : std::string();
-}
+std::string string_field(const nlohmann::json& body, const char* name) { return string_at(body, name).value_or(""); }
 
 const std::string& decoy_password_hash() {
   static const std::string hash = hash_password(random_hex(16)).value_or("");
@@ -259,6 +258,19 @@ Response verify(const ParsedTarget& target, BackendContext& context) {
 }
 
 }  // namespace
+
+bool hashes_password(const Request& request, const ParsedTarget& target) {
+  if (request.method() != http::verb::post) return false;
+  if (target.path == "/auth/v1/signup") return true;
+  return target.path == "/auth/v1/token" && target.param("grant_type") == "password";
+}
+
+Response too_many_sign_ins() {
+  Response response = auth_error(status::too_many_requests, "over_request_rate_limit", "Request rate limit reached");
+  response.set(http::field::retry_after, std::to_string(limits::kPasswordRetryAfter.count()));
+  response.set("X-Supabase-Api-Version", "2024-01-01");
+  return response;
+}
 
 Response handle_auth(const Request& request, const ParsedTarget& target, BackendContext& context) {
   const std::string route = target.path.substr(kPrefix.size());

@@ -12,5 +12,10 @@
 namespace hinova::server {
 
 Response handle_auth(const Request& request, const ParsedTarget& target, BackendContext& context);
+// True for the requests that hash a password (sign-up and the password grant): they run on the
+// context's password_work thread; refresh, user and logout never wait behind them.
+bool hashes_password(const Request& request, const ParsedTarget& target);
+// 429 with Retry-After, for a sign-in that finds the hashing queue full.
+Response too_many_sign_ins();
 
 }  // namespace hinova::server

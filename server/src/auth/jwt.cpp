@@ -1,6 +1,7 @@
 #include "auth/jwt.hpp"
 
 #include "util/base64url.hpp"
+#include "util/client_json.hpp"
 #include "util/random.hpp"
 
 namespace hinova::server {
@@ -31,8 +32,9 @@ Result<Claims> JwtCodec::verify(std::string_view token, std::int64_t now_unix_se
   const auto signature = base64url_decode(token.substr(second + 1));
   if (!header_text || !payload_text || !signature) return malformed();
 
-  const auto header = nlohmann::json::parse(*header_text, nullptr, false);
-  if (!header.is_object() || header.value("alg", "") != "HS256") {
+  // The header is read before the signature is checked, so it is as untrusted as any body.
+  const auto header = parse_client_json(*header_text);
+  if (string_at(header, "alg") != "HS256") {
     return Error::make("bad_signature", "JwtSignatureError: Failed to validate JWT signature");
   }
   const std::string expected = hmac_sha256(secret_, token.substr(0, second));
@@ -40,7 +42,7 @@ Result<Claims> JwtCodec::verify(std::string_view token, std::int64_t now_unix_se
     return Error::make("bad_signature", "JwtSignatureError: Failed to validate JWT signature");
   }
 
-  auto payload = nlohmann::json::parse(*payload_text, nullptr, false);
+  auto payload = parse_client_json(*payload_text);
   if (!payload.is_object() || !payload.contains("exp") || !payload["exp"].is_number() || !payload.contains("role") ||
       !payload["role"].is_string()) {
     return malformed();

@@ -5,6 +5,7 @@
 
 #include "limits.hpp"
 #include "realtime/change_filter.hpp"
+#include "util/client_json.hpp"
 #include "util/clock.hpp"
 #include "util/random.hpp"
 
@@ -86,8 +87,7 @@ void RealtimeHub::handle(const std::shared_ptr<RealtimeSubscriber>& subscriber, 
     subscriber->deliver(make_reply(message, "ok", nlohmann::json::object()));
     remove_member(message.topic, subscriber.get());
   } else if (message.event == "access_token") {
-    const std::string token = payload.value("access_token", std::string());
-    auto claims = jwt_.verify(token, unix_seconds_now());
+    auto claims = jwt_.verify(string_at(payload, "access_token").value_or(""), unix_seconds_now());
     if (!claims) {
       const std::string channel = message.topic.substr(std::min(message.topic.size(), kTopicPrefix.size()));
       subscriber->deliver(push(
@@ -111,7 +111,7 @@ void RealtimeHub::handle(const std::shared_ptr<RealtimeSubscriber>& subscriber, 
                   member->broadcast_self ? nullptr : subscriber.get());
     if (ack && !message.ref.is_null()) subscriber->deliver(make_reply(message, "ok", nlohmann::json::object()));
   } else if (message.event == "presence") {
-    const std::string kind = payload.value("event", std::string());
+    const std::string kind = string_at(payload, "event").value_or("");
     if (kind == "track") {
       nlohmann::json meta = payload.value("payload", nlohmann::json::object());
       if (!meta.is_object()) meta = nlohmann::json::object();
@@ -187,7 +187,7 @@ void RealtimeHub::join(const std::shared_ptr<RealtimeSubscriber>& subscriber, co
     }
     Binding binding;
     binding.event = upper(entry["event"].get<std::string>());
-    binding.schema = entry.value("schema", std::string("public"));
+    binding.schema = entry.contains("schema") ? string_at(entry, "schema").value_or("") : "public";
     const std::string table =
         entry.contains("table") && entry["table"].is_string() ? entry["table"].get<std::string>() : std::string("*");
     if (table != "*") binding.table = find_table(table);

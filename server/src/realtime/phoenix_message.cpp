@@ -1,5 +1,7 @@
 #include "realtime/phoenix_message.hpp"
 
+#include "util/client_json.hpp"
+
 namespace hinova::server {
 namespace {
 
@@ -14,7 +16,7 @@ nlohmann::json normalise_ref(const nlohmann::json& value) {
 }  // namespace
 
 std::optional<PhoenixMessage> decode_text_frame(std::string_view text, PhoenixVersion version) {
-  const auto frame = nlohmann::json::parse(text, nullptr, false);
+  const auto frame = parse_client_json(text);
   PhoenixMessage message;
   if (version == PhoenixVersion::v2) {
     if (!frame.is_array() || frame.size() != 5) return std::nullopt;
@@ -63,7 +65,7 @@ std::optional<PhoenixMessage> decode_binary_frame(std::string_view bytes) {
   message.topic = take(topic_length);
   const std::string user_event = take(event_length);
   take(metadata_length);  // only filled when the client is configured with metadata keys
-  auto user_payload = nlohmann::json::parse(bytes.substr(offset), nullptr, false);
+  auto user_payload = parse_client_json(bytes.substr(offset));
   if (user_payload.is_discarded() || message.topic.empty() || user_event.empty()) return std::nullopt;
   message.event = "broadcast";
   message.payload = {{"type", "broadcast"}, {"event", user_event}, {"payload", std::move(user_payload)}};

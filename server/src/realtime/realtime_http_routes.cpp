@@ -2,6 +2,7 @@
 
 #include "http/request_identity.hpp"
 #include "limits.hpp"
+#include "util/client_json.hpp"
 
 namespace hinova::server {
 
@@ -14,7 +15,7 @@ Response handle_realtime_http(const Request& request, const ParsedTarget& target
   if (auto claims = caller_claims(request, target, context.jwt); !claims) {
     return json_response(status::unauthorized, {{"message", claims.error().message}});
   }
-  const auto body = nlohmann::json::parse(request.body(), nullptr, false);
+  const auto body = parse_client_json(request.body());
   if (!body.is_object() || !body.contains("messages") || !body["messages"].is_array() ||
       body["messages"].size() > limits::kMaxBroadcastBatch) {
     return json_response(status::bad_request, {{"message", "Body must be {\"messages\": [...]}"}});

@@ -1,6 +1,7 @@
 #include "realtime/websocket_session.hpp"
 
 #include <boost/asio/post.hpp>
+#include <iostream>
 
 #include "limits.hpp"
 
@@ -13,23 +14,24 @@ namespace websocket = boost::beast::websocket;
 }  // namespace
 
 WebSocketSession::WebSocketSession(boost::asio::ip::tcp::socket socket, BackendContext& context,
-                                   std::unique_ptr<ConnectionSlot> slot, PhoenixVersion version, Claims socket_claims)
+                                   std::unique_ptr<net::ConnectionTable::Slot> slot, PhoenixVersion version,
+                                   Claims socket_claims)
     : ws_(std::move(socket)),
       context_(context),
       slot_(std::move(slot)),
       version_(version),
       socket_claims_(std::move(socket_claims)) {}
 
-void WebSocketSession::run(Request upgrade) {
+void WebSocketSession::run(http::request<http::empty_body> upgrade) {
   websocket::stream_base::timeout timeout{};
-  timeout.handshake_timeout = limits::kHttpReadTimeout;
+  timeout.handshake_timeout = limits::kHeaderDeadline;
   timeout.idle_timeout = limits::kWebSocketIdleTimeout;
   timeout.keep_alive_pings = false;
   ws_.set_option(timeout);
   ws_.read_message_max(limits::kMaxRealtimeMessageBytes);
   ws_.set_option(websocket::stream_base::decorator(
       [](websocket::response_type& response) { response.set(http::field::server, "hinova-server"); }));
-  auto shared_upgrade = std::make_shared<Request>(std::move(upgrade));
+  auto shared_upgrade = std::make_shared<http::request<http::empty_body>>(std::move(upgrade));
   ws_.async_accept(*shared_upgrade, [self = shared_from_this(), shared_upgrade](beast::error_code ec) {
     if (ec) return;
     self->read_frame();
@@ -46,8 +48,15 @@ void WebSocketSession::on_frame(beast::error_code ec) {
     return;
   }
   const std::string_view data(static_cast<const char*>(buffer_.cdata().data()), buffer_.size());
-  const auto message = ws_.got_binary() ? decode_binary_frame(data) : decode_text_frame(data, version_);
-  if (message) context_.hub.handle(shared_from_this(), socket_claims_, *message);
+  try {
+    const auto message = ws_.got_binary() ? decode_binary_frame(data) : decode_text_frame(data, version_);
+    if (message) context_.hub.handle(shared_from_this(), socket_claims_, *message);
+  } catch (const std::exception& error) {
+    // A frame the decoders and the hub did not foresee costs this socket, never the process.
+    std::cerr << "hinova-server: erro ao tratar mensagem do realtime, conexão encerrada: " << error.what()
+              << std::endl;
+    return shut_down();
+  }
   buffer_.consume(buffer_.size());
   read_frame();
 }

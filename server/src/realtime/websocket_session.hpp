@@ -14,10 +14,10 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
+#include <hinova/net/connection_table.hpp>
 #include <memory>
 
 #include "backend_context.hpp"
-#include "http/connection_slot.hpp"
 #include "http/http_helpers.hpp"
 #include "realtime/hub.hpp"
 
@@ -25,10 +25,10 @@ namespace hinova::server {
 
 class WebSocketSession : public RealtimeSubscriber, public std::enable_shared_from_this<WebSocketSession> {
  public:
-  WebSocketSession(boost::asio::ip::tcp::socket socket, BackendContext& context, std::unique_ptr<ConnectionSlot> slot,
-                   PhoenixVersion version, Claims socket_claims);
+  WebSocketSession(boost::asio::ip::tcp::socket socket, BackendContext& context,
+                   std::unique_ptr<net::ConnectionTable::Slot> slot, PhoenixVersion version, Claims socket_claims);
 
-  void run(Request upgrade);
+  void run(http::request<http::empty_body> upgrade);
   void deliver(const PhoenixMessage& message) override;
 
  private:
@@ -43,7 +43,7 @@ class WebSocketSession : public RealtimeSubscriber, public std::enable_shared_fr
   std::deque<std::string> queue_;  // strand only
   bool closing_ = false;           // strand only
   BackendContext& context_;
-  std::unique_ptr<ConnectionSlot> slot_;
+  std::unique_ptr<net::ConnectionTable::Slot> slot_;  // busy for the socket's whole life
   PhoenixVersion version_;
   Claims socket_claims_;
 };

@@ -9,6 +9,7 @@
 #include "rest/filter.hpp"
 #include "rest/row_codec.hpp"
 #include "rest/row_policy.hpp"
+#include "util/client_json.hpp"
 #include "util/clock.hpp"
 
 namespace hinova::server {
@@ -264,7 +265,7 @@ Response select_rows(const Request& request, const ParsedTarget& target, const T
 
 Response insert_rows(const Request& request, const ParsedTarget& target, const TableSpec& table, const Claims& claims,
                      BackendContext& context) {
-  const auto body = nlohmann::json::parse(request.body(), nullptr, false);
+  const auto body = parse_client_json(request.body());
   if (body.is_discarded() || (!body.is_object() && !body.is_array())) return error_response(invalid_body());
   const nlohmann::json objects = body.is_array() ? body : nlohmann::json::array({body});
   if (objects.size() > limits::kMaxRowsPerWrite) {
@@ -364,7 +365,7 @@ Response insert_rows(const Request& request, const ParsedTarget& target, const T
 
 Response update_rows(const Request& request, const ParsedTarget& target, const TableSpec& table, const Claims& claims,
                      BackendContext& context) {
-  const auto body = nlohmann::json::parse(request.body(), nullptr, false);
+  const auto body = parse_client_json(request.body());
   if (body.is_discarded() || !body.is_object()) return error_response(invalid_body());
   auto encoded = encode_row(table, body, std::nullopt);
   if (auto* error = std::get_if<PgError>(&encoded)) return error_response(*error);
@@ -441,6 +442,15 @@ Response delete_rows(const Request& request, const ParsedTarget& target, const T
 
 }  // namespace
 
+Response rest_token_refusal(const Error& error) {
+  const bool expired = error.code == "expired";
+  Response response =
+      error_response({status::unauthorized, expired ? "PGRST303" : "PGRST301", expired ? "JWT expired" : error.message});
+  response.set(http::field::www_authenticate, std::string("Bearer error=\"invalid_token\", error_description=\"") +
+                                                  (expired ? "JWT expired" : "invalid token") + "\"");
+  return response;
+}
+
 Response handle_rest(const Request& request, const ParsedTarget& target, BackendContext& context) {
   const std::string name = target.path.substr(kPrefix.size());
   const TableSpec* table = find_table(name);
@@ -449,14 +459,7 @@ Response handle_rest(const Request& request, const ParsedTarget& target, Backend
         {status::not_found, "PGRST205", "Could not find the table 'public." + name + "' in the schema cache"});
   }
   auto claims = caller_claims(request, target, context.jwt);
-  if (!claims) {
-    const bool expired = claims.error().code == "expired";
-    Response response = error_response(
-        {status::unauthorized, expired ? "PGRST303" : "PGRST301", expired ? "JWT expired" : claims.error().message});
-    response.set(http::field::www_authenticate, std::string("Bearer error=\"invalid_token\", error_description=\"") +
-                                                    (expired ? "JWT expired" : "invalid token") + "\"");
-    return response;
-  }
+  if (!claims) return rest_token_refusal(claims.error());
   switch (request.method()) {
     case http::verb::get:
     case http::verb::head:

@@ -11,5 +11,7 @@
 namespace hinova::server {
 
 Response handle_rest(const Request& request, const ParsedTarget& target, BackendContext& context);
+// PostgREST's answer to a Bearer token that does not verify (401 PGRST301/PGRST303).
+Response rest_token_refusal(const Error& error);
 
 }  // namespace hinova::server

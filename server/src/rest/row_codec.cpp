@@ -6,6 +6,7 @@
 #include <cmath>
 #include <regex>
 
+#include "util/client_json.hpp"
 #include "util/clock.hpp"
 
 namespace hinova::server {
@@ -47,7 +48,7 @@ PgResult<SqlValue> encode_text_form(const ColumnSpec& column, std::string_view t
       if (!is_iso_timestamp(text)) return invalid_syntax("timestamp with time zone", text);
       return SqlValue(std::string(text));
     case ColumnType::jsonb: {
-      const auto parsed = nlohmann::json::parse(text, nullptr, false);
+      const auto parsed = parse_client_json(text);
       if (parsed.is_discarded()) return invalid_syntax("json", text);
       return SqlValue(parsed.dump());
     }

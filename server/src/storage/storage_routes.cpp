@@ -93,11 +93,11 @@ struct Upload {
   std::string cache_control;  // "max-age=N" or "no-cache"
 };
 
-std::optional<Upload> read_upload(const Request& request) {
+std::optional<Upload> read_upload(const Request& request, std::string_view body) {
   const std::string content_type = header_value(request, "content-type");
   Upload upload;
   if (auto boundary = multipart_boundary(content_type)) {
-    auto parts = parse_multipart(request.body(), *boundary);
+    auto parts = parse_multipart(body, *boundary);
     if (!parts) return std::nullopt;
     std::string cache, type_field;
     const FormPart* file = nullptr;
@@ -116,7 +116,7 @@ std::optional<Upload> read_upload(const Request& request) {
                                                         : "application/octet-stream";
     upload.cache_control = cache.empty() ? "no-cache" : "max-age=" + cache;
   } else {
-    upload.bytes = request.body();
+    upload.bytes = body;
     upload.content_type = content_type.empty() ? "application/octet-stream" : content_type;
     const std::string cache = cache_seconds(header_value(request, "cache-control"));
     upload.cache_control = cache.empty() ? "no-cache" : "max-age=" + cache;
@@ -153,12 +153,10 @@ Response access_denied() {
   return storage_error("403", "Unauthorized", "new row violates row-level security policy", "AccessDenied");
 }
 
-Response upload(const Request& request, const ParsedTarget& target, BackendContext& context) {
+Response upload(const Request& request, std::string_view request_body, const ParsedTarget& target,
+                BackendContext& context) {
   auto claims = caller_claims(request, target, context.jwt);
-  if (!claims) {
-    const bool expired = claims.error().code == "expired";
-    return storage_error("403", "Unauthorized", expired ? "jwt expired" : "invalid signature", "AccessDenied");
-  }
+  if (!claims) return storage_token_refusal(claims.error());
   if (!claims.value().is_user() && !claims.value().is_service()) return access_denied();
   auto location = split_object_path(std::string_view(target.path).substr(kUploadPrefix.size()));
   if (!location) return storage_error("400", "InvalidKey", "Invalid key", "InvalidKey");
@@ -166,7 +164,7 @@ Response upload(const Request& request, const ParsedTarget& target, BackendConte
   if (bucket != kMediaBucket) return storage_error("404", "Bucket not found", "Bucket not found", "NoSuchBucket");
   const std::string owner = claims.value().is_user() ? boost::algorithm::to_lower_copy(claims.value().sub) : "";
   if (claims.value().is_user() && name.rfind(owner + "/", 0) != 0) return access_denied();
-  const auto body = read_upload(request);
+  const auto body = read_upload(request, request_body);
   if (!body) return storage_error("400", "InvalidRequest", "Malformed multipart body", "InvalidRequest");
 
   // The bytes go to disk before the database lock is taken, so a large upload never holds up
@@ -280,12 +278,20 @@ bool is_public_storage_request(const Request& request, const ParsedTarget& targe
          target.path.rfind(kPublicPrefix, 0) == 0;
 }
 
-Response handle_storage(const Request& request, const ParsedTarget& target, BackendContext& context) {
+bool is_storage_upload(const Request& request, const ParsedTarget& target) {
+  return target.path.rfind(kUploadPrefix, 0) == 0 && !is_public_storage_request(request, target) &&
+         (request.method() == http::verb::post || request.method() == http::verb::put);
+}
+
+Response storage_token_refusal(const Error& error) {
+  return storage_error("403", "Unauthorized", error.code == "expired" ? "jwt expired" : "invalid signature",
+                       "AccessDenied");
+}
+
+Response handle_storage(const Request& request, std::string_view body, const ParsedTarget& target,
+                        BackendContext& context) {
   if (is_public_storage_request(request, target)) return serve_public(request, target, context);
-  if (target.path.rfind(kUploadPrefix, 0) == 0 &&
-      (request.method() == http::verb::post || request.method() == http::verb::put)) {
-    return upload(request, target, context);
-  }
+  if (is_storage_upload(request, target)) return upload(request, body, target, context);
   return storage_error("404", "not_found", "Route not found", "NotFound");
 }
 

@@ -16,7 +16,13 @@ namespace hinova::server {
 
 inline constexpr std::string_view kMediaBucket = "media";
 
-Response handle_storage(const Request& request, const ParsedTarget& target, BackendContext& context);
+// `body` is the request's body: request.body() for small requests, a mapped spool file for uploads.
+Response handle_storage(const Request& request, std::string_view body, const ParsedTarget& target,
+                        BackendContext& context);
+// True for uploads (POST/PUT of an object), whose bodies are spooled to disk as they arrive.
+bool is_storage_upload(const Request& request, const ParsedTarget& target);
+// The storage service's answer to a Bearer token that does not verify.
+Response storage_token_refusal(const Error& error);
 // True for the unauthenticated public object routes.
 bool is_public_storage_request(const Request& request, const ParsedTarget& target);
 

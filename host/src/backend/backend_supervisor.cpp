@@ -1,0 +1,188 @@
+#include "backend/backend_supervisor.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "core/log.hpp"
+
+namespace hinova::host {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Launched {
+  pid_t pid = -1;
+  int report_fd = -1;  // read end of the child's stdout
+};
+
+// fork + exec with the child's stdout on a pipe. Between fork and exec only async-signal-safe
+// calls: the host has threads, and the child has just the one that forked.
+Result<Launched> launch(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return Error::make("io", "pipe falhou");
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(report[0]);
+    ::close(report[1]);
+    return Error::make("io", "fork falhou");
+  }
+  if (pid == 0) {
+    // The server must not outlive a host that crashed.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent) ::_exit(127);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::dup2(report[1], STDOUT_FILENO);
+    // No descriptor of the host (its instance lock, its listeners, the web views' sockets)
+    // may live on in the server.
+    ::syscall(SYS_close_range, 3u, ~0u, 0u);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(report[1]);
+  return Launched{pid, report[0]};
+}
+
+// The first line the child writes, within `timeout`; nothing when it ends or stays silent.
+std::optional<std::string> first_line(int fd, std::chrono::seconds timeout) {
+  std::string line;
+  const auto deadline = Clock::now() + timeout;
+  char chunk[512];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return std::nullopt;
+    pollfd wait{fd, POLLIN, 0};
+    if (::poll(&wait, 1, static_cast<int>(left)) <= 0) continue;
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got <= 0) return std::nullopt;
+    line.append(chunk, static_cast<std::size_t>(got));
+    if (const auto end = line.find('\n'); end != std::string::npos) return line.substr(0, end);
+    if (line.size() > 64 * 1024) return std::nullopt;
+  }
+}
+
+std::string describe_exit(int status) {
+  if (WIFSIGNALED(status)) return "sinal " + std::to_string(WTERMSIG(status));
+  return "código " + std::to_string(WEXITSTATUS(status));
+}
+
+}  // namespace
+
+BackendSupervisor::BackendSupervisor(BackendSupervisorOptions options)
+    : options_(std::move(options)),
+      address_(Error::make("starting", "O servidor local de dados ainda está iniciando.")) {}
+
+std::unique_ptr<BackendSupervisor> BackendSupervisor::start(BackendSupervisorOptions options) {
+  std::unique_ptr<BackendSupervisor> supervisor(new BackendSupervisor(std::move(options)));
+  supervisor->thread_ = std::thread([raw = supervisor.get()] { raw->supervise(); });
+  std::unique_lock lock(supervisor->mutex_);
+  supervisor->changed_.wait_for(lock, supervisor->options_.start_timeout, [&] { return supervisor->reported_; });
+  return supervisor;
+}
+
+BackendSupervisor::~BackendSupervisor() {
+  std::unique_lock lock(mutex_);
+  stopping_ = true;
+  if (child_ > 0) ::kill(child_, SIGTERM);
+  changed_.notify_all();
+  // The supervising thread reaps the child and clears child_.
+  if (!changed_.wait_for(lock, options_.stop_timeout, [&] { return child_ == 0; })) {
+    log_line("O servidor local de dados não parou a tempo; encerrando à força.");
+    ::kill(child_, SIGKILL);
+  }
+  lock.unlock();
+  thread_.join();
+}
+
+Result<BackendAddress> BackendSupervisor::address() const {
+  std::lock_guard lock(mutex_);
+  return address_;
+}
+
+std::optional<pid_t> BackendSupervisor::child_pid() const {
+  std::lock_guard lock(mutex_);
+  if (child_ <= 0) return std::nullopt;
+  return child_;
+}
+
+void BackendSupervisor::supervise() {
+  auto backoff = options_.first_backoff;
+  for (;;) {
+    const auto started = Clock::now();
+    run_once();
+    std::unique_lock lock(mutex_);
+    if (stopping_) return;
+    if (Clock::now() - started >= options_.stable_run) backoff = options_.first_backoff;
+    log_line("Reiniciando o servidor local de dados em " + std::to_string(backoff.count()) + " ms.");
+    changed_.wait_for(lock, backoff, [&] { return stopping_; });
+    if (stopping_) return;
+    backoff = std::min(backoff * 2, options_.max_backoff);
+  }
+}
+
+void BackendSupervisor::run_once() {
+  const std::vector<std::string> arguments = {options_.server_binary.string(), "--data-dir", options_.data_dir.string(),
+                                              "--host",  "127.0.0.1",  "--port", std::to_string(options_.port)};
+  Launched child;
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    auto launched = launch(arguments);
+    if (!launched.ok()) {
+      log_error("Não foi possível iniciar o servidor local de dados:", launched.error().message);
+      reported_ = true;
+      changed_.notify_all();
+      return;
+    }
+    child = launched.value();
+    child_ = child.pid;
+  }
+
+  const auto report = first_line(child.report_fd, options_.start_timeout);
+  ::close(child.report_fd);
+  {
+    std::lock_guard lock(mutex_);
+    const auto parsed = report ? nlohmann::json::parse(*report, nullptr, false) : nlohmann::json();
+    if (parsed.is_object() && parsed.value("url", nlohmann::json()).is_string() &&
+        parsed.value("anon_key", nlohmann::json()).is_string()) {
+      address_ = BackendAddress{parsed["url"].get<std::string>(), parsed["anon_key"].get<std::string>()};
+    } else if (!address_.ok()) {
+      address_ = Error::make("unavailable", "O servidor local de dados não iniciou; veja o registro do programa.");
+    }
+    reported_ = true;
+    changed_.notify_all();
+  }
+
+  int status = 0;
+  while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  std::lock_guard lock(mutex_);
+  child_ = 0;
+  changed_.notify_all();
+  if (!stopping_) log_error("O servidor local de dados parou:", describe_exit(status));
+}
+
+std::filesystem::path locate_server_binary() {
+  if (const char* configured = std::getenv("HINOVA_SERVER_BIN"); configured && *configured) return configured;
+  std::error_code ec;
+  const auto host_dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  for (const auto& candidate : {host_dir / "hinova-server", host_dir.parent_path() / "server" / "hinova-server"}) {
+    if (std::filesystem::exists(candidate, ec)) return candidate;
+  }
+  return host_dir / "hinova-server";
+}
+
+}  // namespace hinova::host

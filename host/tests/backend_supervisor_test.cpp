@@ -1,0 +1,80 @@
+#include "backend/backend_supervisor.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <fstream>
+#include <thread>
+
+#include "temp_folder.hpp"
+
+namespace hinova::host {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A stand-in for hinova-server: reports the address the way it does, then stays up until told
+// to stop (or, with `crash`, dies at once after reporting).
+std::filesystem::path fake_server(const testing::TempFolder& folder, bool crash = false) {
+  const auto script = folder / "fake-server";
+  std::ofstream(script) << "#!/bin/sh\n"
+                        << "echo '{\"url\":\"http://127.0.0.1:'$6'\",\"anon_key\":\"chave\"}'\n"
+                        << (crash ? "exit 3\n" : "exec sleep 60\n");
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  return script;
+}
+
+BackendSupervisorOptions options_for(const std::filesystem::path& binary, const testing::TempFolder& folder) {
+  return {.server_binary = binary,
+          .data_dir = folder / "backend",
+          .port = 47999,
+          .first_backoff = 20ms,
+          .max_backoff = 100ms};
+}
+
+bool alive(pid_t pid) { return ::kill(pid, 0) == 0; }
+
+template <typename Predicate>
+bool eventually(Predicate predicate) {
+  for (int i = 0; i < 200; ++i) {
+    if (predicate()) return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+TEST(BackendSupervisor, RestartsAKilledServerWithTheSameAddressAndStopsItOnShutdown) {
+  testing::TempFolder folder;
+  auto supervisor = BackendSupervisor::start(options_for(fake_server(folder), folder));
+  ASSERT_TRUE(supervisor->address().ok());
+  EXPECT_EQ(supervisor->address().value().url, "http://127.0.0.1:47999");
+  EXPECT_EQ(supervisor->address().value().anon_key, "chave");
+
+  const pid_t first = supervisor->child_pid().value();
+  ::kill(first, SIGKILL);
+  ASSERT_TRUE(eventually([&] { return supervisor->child_pid().value_or(first) != first; }));
+  EXPECT_EQ(supervisor->address().value().url, "http://127.0.0.1:47999");
+
+  const pid_t second = supervisor->child_pid().value();
+  supervisor.reset();
+  EXPECT_FALSE(alive(second));
+}
+
+TEST(BackendSupervisor, AServerThatNeverStartsIsRetriedAndTheBridgeGetsTheReason) {
+  testing::TempFolder folder;
+  auto supervisor = BackendSupervisor::start(options_for(folder / "missing-server", folder));
+  ASSERT_FALSE(supervisor->address().ok());
+  EXPECT_EQ(supervisor->address().error().message,
+            "O servidor local de dados não iniciou; veja o registro do programa.");
+}
+
+TEST(BackendSupervisor, KeepsTheLastAddressWhileACrashingServerIsRestarted) {
+  testing::TempFolder folder;
+  auto supervisor = BackendSupervisor::start(options_for(fake_server(folder, /*crash=*/true), folder));
+  std::this_thread::sleep_for(200ms);  // several crash-and-restart rounds
+  ASSERT_TRUE(supervisor->address().ok());
+  EXPECT_EQ(supervisor->address().value().anon_key, "chave");
+}
+
+}  // namespace
+}  // namespace hinova::host

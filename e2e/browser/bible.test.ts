@@ -93,6 +93,7 @@ describe('Bible search in a browser', () => {
     expect(await dialog().getByRole('navigation', { name: 'Etapas' }).getByRole('button').allTextContents()).toEqual(['Livro', 'Salmos', 'Cap. 23']);
     const verses = dialog().getByRole('button', { name: /^\d+$/ });
     expect(await verses.count()).toBe(6);
+    expect(await verses.nth(2).getAttribute('title')).toBe('Salmos 23:3');
     await verses.nth(2).click();
     await dialog().waitFor({ state: 'detached' });
     expect(await passages()).toEqual(['João 3', 'Salmos 23']);

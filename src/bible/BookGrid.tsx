@@ -59,7 +59,7 @@ export function BookGrid({ search, onSearch, onChooseBook, onQuick, disabled }: 
                   onClick={() => onChooseBook(book)}
                   className="flex flex-col items-start rounded-lg border border-line bg-surface-raised px-2.5 py-1.5 text-left outline-none transition-colors hover:border-accent/60 hover:bg-accent/15 focus-visible:ring-2 focus-visible:ring-accent/70 disabled:opacity-40"
                 >
-                  <span className="text-xs font-bold text-accent">{book.abbrev.pt.toUpperCase()}</span>
+                  <span className="text-xs font-bold text-accent">{book.abbrev.pt.toUpperCase()}</span>{' '}
                   <span className="truncate text-xs text-white/80">{book.name}</span>
                 </button>
               ))}

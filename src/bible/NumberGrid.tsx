@@ -1,7 +1,8 @@
 // The grid of chapter or verse numbers of the Bible search. The number being loaded pulses with
-// a spinning icon; while anything loads every button is disabled.
+// a spinning icon; while anything loads every button is disabled. A hint per number is the
+// button's own title: Salmos 119 has 176 verses, and a tooltip component per button made the
+// grid slow to open.
 import { Icon } from '../lib/ui/Icon';
-import { Tooltip } from '../lib/ui/Tooltip';
 
 export interface NumberGridProps {
   count: number;
@@ -18,10 +19,11 @@ export function NumberGrid({ count, onChoose, disabled = false, loading = null, 
     <div className="grid grid-cols-[repeat(auto-fill,minmax(44px,1fr))] gap-1.5">
       {Array.from({ length: count }, (_, index) => {
         const value = index + 1;
-        const button = (
+        return (
           <button
             key={value}
             type="button"
+            title={tooltip?.(value)}
             disabled={disabled}
             aria-busy={loading === value || undefined}
             onClick={() => onChoose(value)}
@@ -31,13 +33,6 @@ export function NumberGrid({ count, onChoose, disabled = false, loading = null, 
           >
             {loading === value ? <Icon name="progress_activity" size={18} className="animate-spin" /> : value}
           </button>
-        );
-        return tooltip ? (
-          <Tooltip key={value} content={tooltip(value)}>
-            {button}
-          </Tooltip>
-        ) : (
-          button
         );
       })}
     </div>

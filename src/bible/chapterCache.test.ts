@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { BIBLE_CHAPTERS_KEY, createChapterCache, type ChapterKey, type ChapterStorage } from './chapterCache';
+import { BIBLE_CHAPTERS_KEY, createChapterCache, ORDER_SAVE_DELAY_MS, type ChapterKey, type ChapterStorage } from './chapterCache';
 
 function memoryStorage(initial?: string) {
   const values = new Map<string, string>(initial === undefined ? [] : [[BIBLE_CHAPTERS_KEY, initial]]);
@@ -48,6 +48,22 @@ describe('chapter cache', () => {
     const before = keys();
     cache.put(chapter(99), verses(1, bound));
     expect(keys()).toEqual(before);
+  });
+
+  it('writes the order a read changed later, off the path that shows the chapter', () => {
+    vi.useFakeTimers();
+    try {
+      const { storage, keys } = memoryStorage();
+      const cache = createChapterCache(storage);
+      cache.put(chapter(1), verses(1));
+      cache.put(chapter(2), verses(1));
+      cache.get(chapter(1));
+      expect(keys()).toEqual(['escrituras|nvi|jo|1', 'escrituras|nvi|jo|2']);
+      vi.advanceTimersByTime(ORDER_SAVE_DELAY_MS);
+      expect(keys()).toEqual(['escrituras|nvi|jo|2', 'escrituras|nvi|jo|1']);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it.each(['{"escrituras|nvi|jo|3": ["1. a"', '[1,2]', '"texto"', '{"a|b|c|1": "1. a", "a|b|c|2": [], "a|b|c|3": [1]}'])(

@@ -14,6 +14,9 @@ export const BIBLE_CHAPTERS_KEY = 'hinovapro_bible_chapters';
 /** Characters the stored value may take. */
 export const BIBLE_CHAPTERS_MAX_CHARS = 1_000_000;
 
+/** How long after a read its new order is written (a later write takes it along). */
+export const ORDER_SAVE_DELAY_MS = 2_000;
+
 export interface ChapterKey {
   provider: BibleProvider;
   version: string;
@@ -41,6 +44,10 @@ export function createChapterCache(storage: ChapterStorage | null, maxChars: num
   // Oldest first; a Map keeps insertion order, and a read moves its entry to the end.
   let entries: Map<string, string[]> | null = null;
   let size = 0;
+  // A read only changes the order, so it is written a while later, well after the chapter has
+  // been shown: writing a value near the bound takes a frame's worth of time. Losing it (the
+  // program closed first) only loses recency.
+  let orderSave: ReturnType<typeof setTimeout> | null = null;
 
   function load(): Map<string, string[]> {
     if (entries) return entries;
@@ -63,6 +70,8 @@ export function createChapterCache(storage: ChapterStorage | null, maxChars: num
   }
 
   function save(): void {
+    if (orderSave !== null) clearTimeout(orderSave);
+    orderSave = null;
     if (!storage || !entries) return;
     try {
       storage.setItem(BIBLE_CHAPTERS_KEY, JSON.stringify(Object.fromEntries(entries)));
@@ -78,6 +87,10 @@ export function createChapterCache(storage: ChapterStorage | null, maxChars: num
     }
   }
 
+  function saveOrderLater(): void {
+    orderSave ??= setTimeout(save, ORDER_SAVE_DELAY_MS);
+  }
+
   return {
     get(key) {
       const all = load();
@@ -87,7 +100,7 @@ export function createChapterCache(storage: ChapterStorage | null, maxChars: num
       if ([...all.keys()].at(-1) !== text) {
         all.delete(text);
         all.set(text, verses);
-        save();
+        saveOrderLater();
       }
       return [...verses];
     },

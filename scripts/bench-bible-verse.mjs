@@ -6,15 +6,9 @@
 // so a chapter that were not answered from the cache would never show.
 // Each time is taken in the page, from the click to the DOM commit that shows the verse and
 // its reference, and to the next animation frame after it. Reports median and p95.
-// The harness page is built in production mode into a temporary folder and served by Vite's
-// preview server on loopback.
+// The harness page is built in production mode and served on loopback (previewHarness).
 //   node scripts/bench-bible-verse.mjs
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import react from '@vitejs/plugin-react';
-import { build, preview } from 'vite';
-import { launchChromium, REPO_ROOT } from './lib/browser.mjs';
+import { launchChromium, previewHarness } from './lib/browser.mjs';
 
 const HARNESS = 'e2e/browser/bible/harness.html';
 const CHOICES = 50;
@@ -54,30 +48,14 @@ function filledCache() {
 
 const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 
-const outDir = mkdtempSync(join(tmpdir(), 'hinova-bench-'));
-await build({
-  root: REPO_ROOT,
-  configFile: false,
-  logLevel: 'silent',
-  mode: 'production',
-  plugins: [react()],
-  build: { outDir, emptyOutDir: true, rolldownOptions: { input: resolve(REPO_ROOT, HARNESS) } },
-});
-const server = await preview({
-  root: REPO_ROOT,
-  configFile: false,
-  logLevel: 'silent',
-  build: { outDir },
-  preview: { host: '127.0.0.1', port: 0, strictPort: false, open: false },
-});
+const server = await previewHarness(HARNESS);
 const browser = await launchChromium();
 try {
   const page = await browser.context.newPage();
   const cache = filledCache();
   await page.addInitScript(([key, value]) => window.localStorage.setItem(key, value), [CACHE_KEY, cache]);
   const closed = 'http://127.0.0.1:9';
-  const { port } = server.httpServer.address();
-  await page.goto(`http://127.0.0.1:${port}/${HARNESS}?bibleApi=${encodeURIComponent(`${closed}/api`)}&bibleCollection=${encodeURIComponent(closed)}`);
+  await page.goto(`${server.origin}/${HARNESS}?bibleApi=${encodeURIComponent(`${closed}/api`)}&bibleCollection=${encodeURIComponent(closed)}`);
   await page.getByRole('button', { name: 'Adicionar Versículos' }).waitFor({ timeout: 60_000 });
 
   const commits = [];
@@ -126,5 +104,4 @@ try {
 } finally {
   await browser.close();
   await server.close();
-  rmSync(outDir, { recursive: true, force: true });
 }

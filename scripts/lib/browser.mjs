@@ -51,3 +51,36 @@ export async function startDevServer() {
   if (!address || typeof address === 'string') throw new Error('Servidor de desenvolvimento sem porta.');
   return { origin: `http://127.0.0.1:${address.port}`, close: () => server.close() };
 }
+
+/**
+ * A test page built in production mode (React's development build is several times slower)
+ * into a temporary folder and served by Vite's preview server on loopback, for benchmarks.
+ * Its address is `${origin}/${harness}`; close() stops the server and removes the folder.
+ */
+export async function previewHarness(harness) {
+  const { default: react } = await import('@vitejs/plugin-react');
+  const { build, preview } = await import('vite');
+  const outDir = mkdtempSync(join(tmpdir(), 'hinova-bench-'));
+  await build({
+    root: REPO_ROOT,
+    configFile: false,
+    logLevel: 'silent',
+    mode: 'production',
+    plugins: [react()],
+    build: { outDir, emptyOutDir: true, rolldownOptions: { input: resolve(REPO_ROOT, harness) } },
+  });
+  const server = await preview({
+    root: REPO_ROOT,
+    configFile: false,
+    logLevel: 'silent',
+    build: { outDir },
+    preview: { host: '127.0.0.1', port: 0, strictPort: false, open: false },
+  });
+  return {
+    origin: `http://127.0.0.1:${server.httpServer.address().port}`,
+    async close() {
+      await server.close();
+      rmSync(outDir, { recursive: true, force: true });
+    },
+  };
+}

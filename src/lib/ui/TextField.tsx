@@ -7,6 +7,8 @@ const FIELD_CLASS =
 
 interface FrameProps {
   label: string;
+  /** Keeps the label for assistive technology only (a search field whose placeholder says it all). */
+  hideLabel?: boolean;
   /** Shown below the field in red, and marks it invalid. */
   error?: string | null;
 }
@@ -22,10 +24,10 @@ function useFieldIds(id: string | undefined, error: string | null | undefined) {
   };
 }
 
-function FieldFrame({ label, error, fieldId, errorId, className = '', children }: FrameProps & { fieldId: string; errorId: string; className?: string; children: ReactNode }) {
+function FieldFrame({ label, hideLabel, error, fieldId, errorId, className = '', children }: FrameProps & { fieldId: string; errorId: string; className?: string; children: ReactNode }) {
   return (
     <div className={`flex flex-col gap-1.5 ${className}`}>
-      <label htmlFor={fieldId} className="text-xs font-semibold text-white/60">
+      <label htmlFor={fieldId} className={hideLabel ? 'sr-only' : 'text-xs font-semibold text-white/60'}>
         {label}
       </label>
       {children}
@@ -41,12 +43,12 @@ function FieldFrame({ label, error, fieldId, errorId, className = '', children }
 export type TextFieldProps = FrameProps & InputHTMLAttributes<HTMLInputElement>;
 
 export const TextField = forwardRef<HTMLInputElement, TextFieldProps>(function TextField(
-  { label, error, className, id, ...rest },
+  { label, hideLabel, error, className, id, ...rest },
   ref,
 ) {
   const { fieldId, errorId, aria } = useFieldIds(id, error);
   return (
-    <FieldFrame label={label} error={error} fieldId={fieldId} errorId={errorId} className={className}>
+    <FieldFrame label={label} hideLabel={hideLabel} error={error} fieldId={fieldId} errorId={errorId} className={className}>
       <input ref={ref} id={fieldId} {...rest} {...aria} className={`h-9 ${FIELD_CLASS}`} />
     </FieldFrame>
   );
@@ -55,12 +57,12 @@ export const TextField = forwardRef<HTMLInputElement, TextFieldProps>(function T
 export type TextAreaProps = FrameProps & TextareaHTMLAttributes<HTMLTextAreaElement>;
 
 export const TextArea = forwardRef<HTMLTextAreaElement, TextAreaProps>(function TextArea(
-  { label, error, className, id, ...rest },
+  { label, hideLabel, error, className, id, ...rest },
   ref,
 ) {
   const { fieldId, errorId, aria } = useFieldIds(id, error);
   return (
-    <FieldFrame label={label} error={error} fieldId={fieldId} errorId={errorId} className={className}>
+    <FieldFrame label={label} hideLabel={hideLabel} error={error} fieldId={fieldId} errorId={errorId} className={className}>
       <textarea ref={ref} id={fieldId} {...rest} {...aria} className={`min-h-24 resize-y ${FIELD_CLASS}`} />
     </FieldFrame>
   );

@@ -6,11 +6,13 @@ import type { HinovaBridge } from '../platform/bridge';
 import { AppRoot } from './AppRoot';
 
 function fakeBridge(): HinovaBridge & { invoke: ReturnType<typeof vi.fn> } {
-  return { windowLabel: 'main', invoke: vi.fn(() => Promise.resolve(null)), call: vi.fn(), listen: vi.fn(() => () => {}) };
+  return { windowLabel: 'main', invoke: vi.fn(() => Promise.resolve(null)), call: vi.fn(() => Promise.resolve(false)), listen: vi.fn(() => () => {}) };
 }
 
 const answerAfter = (ms: number) => () =>
   new Promise<SessionCheckAnswer>((resolve) => setTimeout(() => resolve({ session: null }), ms));
+
+const noUpdate = () => new Promise<never>(() => {});
 
 const advance = (ms: number) => act(() => vi.advanceTimersByTimeAsync(ms));
 
@@ -29,7 +31,7 @@ describe('control window root', () => {
     const bridge = fakeBridge();
     window.__HINOVA__ = bridge;
     const mountedBefore = Date.now();
-    render(<AppRoot checkSession={answerAfter(200)} />);
+    render(<AppRoot checkSession={answerAfter(200)} checkForUpdate={noUpdate} />);
     expect(window.__hinovaMountedAt).toBe(mountedBefore);
     expect(screen.getByTestId('startup-overlay').dataset.phase).toBe('entering');
     expect(screen.queryByTestId('control-workspace')).toBeNull();
@@ -53,7 +55,7 @@ describe('control window root', () => {
   });
 
   it('outside the shell the overlay still leaves after the two conditions', async () => {
-    render(<AppRoot checkSession={answerAfter(5000)} />);
+    render(<AppRoot checkSession={answerAfter(5000)} checkForUpdate={noUpdate} />);
     await advance(4999);
     expect(screen.getByTestId('startup-overlay').dataset.phase).toBe('visible');
     await advance(1 + 650);

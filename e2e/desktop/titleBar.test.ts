@@ -1,0 +1,119 @@
+// The main window's own title bar in the real program, under a window manager (openbox):
+// dragging it moves the window, its buttons maximise, restore, minimise and close it, and the
+// update check asks the product site given by HINOVA_SITE_URL. One program start for the file;
+// "Fechar" comes last since it ends the program.
+
+import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { By, type WebElement } from 'selenium-webdriver';
+import { startFixtureServer, type FixtureServer } from '../support/fixtureServer';
+import { startDesktopApp, waitFor, type DesktopApp } from './harness';
+
+interface Point {
+  x: number;
+  y: number;
+}
+
+async function windowQuery<T>(app: DesktopApp, operation: string): Promise<T> {
+  const [status, value] = (await app.driver.executeAsyncScript(
+    `const done = arguments[arguments.length - 1];
+     window.__HINOVA__.call('window', arguments[0]).then((v) => done(['ok', v]), (e) => done(['erro', e.message]));`,
+    operation,
+  )) as ['ok' | 'erro', unknown];
+  if (status !== 'ok') throw new Error(`window.${operation}: ${String(value)}`);
+  return value as T;
+}
+
+const pause = (ms: number) => new Promise((r) => setTimeout(r, ms));
+const xdotool = (...args: string[]) => execFileSync('xdotool', args);
+const until = <T>(probe: () => Promise<T | undefined>, what: string) => waitFor(probe, 10_000, what);
+
+describe('title bar of the desktop program', () => {
+  let windowManager: ChildProcess | undefined;
+  let fixture: FixtureServer;
+  let app: DesktopApp;
+
+  const button = (name: string): Promise<WebElement> => app.driver.findElement(By.css(`[data-testid="top-bar"] button[aria-label="${name}"]`));
+  const hasButton = async (name: string) => (await app.driver.findElements(By.css(`[data-testid="top-bar"] button[aria-label="${name}"]`))).length > 0;
+
+  /** A point on the screen inside the bar's drag region, right of the icon. */
+  async function dragPoint(): Promise<Point> {
+    const origin = await windowQuery<Point>(app, 'innerPosition');
+    const rect = (await app.driver.executeScript(
+      `const r = document.querySelector('[data-testid="top-bar"] [data-drag-region]').getBoundingClientRect();
+       return { x: r.left, y: r.top, width: r.width, height: r.height };`,
+    )) as { x: number; y: number; width: number; height: number };
+    return { x: Math.round(origin.x + rect.x + rect.width / 2), y: Math.round(origin.y + rect.y + rect.height / 2) };
+  }
+
+  beforeAll(async () => {
+    windowManager = spawn('openbox', ['--sm-disable'], { stdio: 'ignore' });
+    fixture = await startFixtureServer();
+    fixture.route('GET', '/version.json', { body: { latestVersion: '0.5.0' } });
+    await pause(500);
+    app = await startDesktopApp({ env: { HINOVA_SITE_URL: fixture.url } });
+    await app.waitForEvent((e) => e.window === 'main' && e.event === 'shown');
+    await until(async () => ((await hasButton('Maximizar')) ? true : undefined), 'os botões da janela');
+  });
+
+  afterAll(async () => {
+    await app?.stop();
+    await fixture?.close();
+    if (windowManager?.pid) process.kill(windowManager.pid);
+  });
+
+  it('asks the product site of this run for its version', async () => {
+    const request = await until(async () => fixture.requests.find((r) => r.path === '/version.json'), 'o pedido de /version.json');
+    expect(request.headers.origin).toBe('app://localhost');
+    expect(request.query.get('t')).toMatch(/^\d+$/);
+  });
+
+  it('moves the window by the pointer travel when the bar is dragged', async () => {
+    const before = await windowQuery<Point>(app, 'outerPosition');
+    const start = await dragPoint();
+    xdotool('mousemove', String(start.x), String(start.y));
+    await pause(200);
+    xdotool('mousedown', '1');
+    for (let step = 1; step <= 12; step++) {
+      xdotool('mousemove', String(start.x + step * 10), String(start.y + step * 5));
+      await pause(step === 1 ? 400 : 50);  // the first steps start the move through the bridge
+    }
+    await pause(300);
+    xdotool('mouseup', '1');
+    const after = await until(async () => {
+      const position = await windowQuery<Point>(app, 'outerPosition');
+      return position.x !== before.x ? position : undefined;
+    }, 'a janela mover');
+    // The window follows the pointer from the moment the move began (a few pixels of slack).
+    expect(Math.abs(after.x - before.x - 120)).toBeLessThanOrEqual(12);
+    expect(Math.abs(after.y - before.y - 60)).toBeLessThanOrEqual(8);
+  });
+
+  it('maximises with "Maximizar", then reads "Restaurar"; a double-click on the bar restores', async () => {
+    await (await button('Maximizar')).click();
+    await until(async () => ((await windowQuery<boolean>(app, 'isMaximized')) ? true : undefined), 'a janela maximizada');
+    await until(async () => ((await hasButton('Restaurar')) ? true : undefined), 'o botão "Restaurar"');
+
+    const point = await dragPoint();
+    xdotool('mousemove', String(point.x), String(point.y));
+    await pause(200);
+    xdotool('click', '--repeat', '2', '--delay', '80', '1');
+    await until(async () => ((await windowQuery<boolean>(app, 'isMaximized')) ? undefined : true), 'a janela restaurada');
+    await until(async () => ((await hasButton('Maximizar')) ? true : undefined), 'o botão "Maximizar" de volta');
+  });
+
+  it('iconifies with "Minimizar"', async () => {
+    await (await button('Minimizar')).click();
+    await until(async () => ((await windowQuery<boolean>(app, 'isMinimized')) ? true : undefined), 'a janela minimizada');
+    await app.driver.executeAsyncScript(
+      `const done = arguments[arguments.length - 1];
+       window.__HINOVA__.call('window', 'show').then(done, done);`,
+    );
+  });
+
+  it('ends the program with "Fechar", without asking', async () => {
+    await (await button('Fechar')).click();
+    await app.waitForEvent((e) => e.window === 'main' && e.event === 'closed');
+    await until(async () => (app.running() ? undefined : true), 'o fim do programa');
+  });
+});

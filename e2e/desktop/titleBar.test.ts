@@ -74,19 +74,28 @@ describe('title bar of the desktop program', () => {
     xdotool('mousemove', String(start.x), String(start.y));
     await pause(200);
     xdotool('mousedown', '1');
-    for (let step = 1; step <= 12; step++) {
-      xdotool('mousemove', String(start.x + step * 10), String(start.y + step * 5));
-      await pause(step === 1 ? 400 : 50);  // the first steps start the move through the bridge
+    // The page asks the host to start the move once the pointer has travelled a few pixels; how
+    // soon the press and the first motions reach the page varies, so nudge the pointer until the
+    // window follows it, then measure a known travel from there.
+    let pointer = start;
+    await until(async () => {
+      pointer = { x: pointer.x + 2, y: pointer.y + 1 };
+      xdotool('mousemove', String(pointer.x), String(pointer.y));
+      await pause(100);
+      const position = await windowQuery<Point>(app, 'outerPosition');
+      return position.x !== before.x || position.y !== before.y ? true : undefined;
+    }, 'o início do arraste');
+    await pause(300);
+    const moving = await windowQuery<Point>(app, 'outerPosition');
+    for (let step = 1; step <= 10; step++) {
+      xdotool('mousemove', String(pointer.x + step * 12), String(pointer.y + step * 6));
+      await pause(50);
     }
     await pause(300);
     xdotool('mouseup', '1');
-    const after = await until(async () => {
-      const position = await windowQuery<Point>(app, 'outerPosition');
-      return position.x !== before.x ? position : undefined;
-    }, 'a janela mover');
-    // The window follows the pointer from the moment the move began (a few pixels of slack).
-    expect(Math.abs(after.x - before.x - 120)).toBeLessThanOrEqual(12);
-    expect(Math.abs(after.y - before.y - 60)).toBeLessThanOrEqual(8);
+    await pause(500);  // the window manager ends the move
+    const after = await windowQuery<Point>(app, 'outerPosition');
+    expect({ x: after.x - moving.x, y: after.y - moving.y }).toEqual({ x: 120, y: 60 });
   });
 
   it('maximises with "Maximizar", then reads "Restaurar"; a double-click on the bar restores', async () => {
@@ -105,14 +114,11 @@ describe('title bar of the desktop program', () => {
   it('iconifies with "Minimizar"', async () => {
     await (await button('Minimizar')).click();
     await until(async () => ((await windowQuery<boolean>(app, 'isMinimized')) ? true : undefined), 'a janela minimizada');
-    await app.driver.executeAsyncScript(
-      `const done = arguments[arguments.length - 1];
-       window.__HINOVA__.call('window', 'show').then(done, done);`,
-    );
   });
 
   it('ends the program with "Fechar", without asking', async () => {
-    await (await button('Fechar')).click();
+    // The page goes away with its window, so the click is not waited for.
+    void app.driver.executeScript(`document.querySelector('[data-testid="top-bar"] button[aria-label="Fechar"]').click()`).catch(() => undefined);
     await app.waitForEvent((e) => e.window === 'main' && e.event === 'closed');
     await until(async () => (app.running() ? undefined : true), 'o fim do programa');
   });

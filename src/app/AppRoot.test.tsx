@@ -1,8 +1,9 @@
-import { act, render, screen } from '@testing-library/react';
+import { act, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { MotionGlobalConfig } from 'motion/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { SessionCheckAnswer } from '../data/sessionCheck';
 import type { HinovaBridge } from '../platform/bridge';
+import { NEWEST_NOTES_VERSION } from '../shell/help/changeNotes';
 import { AppRoot } from './AppRoot';
 
 function fakeBridge(): HinovaBridge & { invoke: ReturnType<typeof vi.fn> } {
@@ -60,5 +61,30 @@ describe('control window root', () => {
     expect(screen.getByTestId('startup-overlay').dataset.phase).toBe('visible');
     await advance(1 + 650);
     expect(screen.queryByTestId('startup-overlay')).toBeNull();
+  });
+});
+
+describe('title bar in the control window', () => {
+  afterEach(() => window.localStorage.clear());
+
+  it('shows the menus once someone is signed in; feedback and change notes open their dialogs', async () => {
+    const signedIn = () => Promise.resolve({ session: { user: { id: 'u1', email: 'ana@igreja.org' } } });
+    render(<AppRoot checkSession={signedIn} checkForUpdate={noUpdate} />);
+    const press = (name: string) => fireEvent.pointerDown(screen.getByRole('menuitem', { name }), { button: 0, ctrlKey: false });
+
+    await screen.findByRole('menuitem', { name: 'Arquivo' });
+    expect(screen.getByTestId('menu-dot')).toBeTruthy();
+    press('Arquivo');
+    fireEvent.click(screen.getByRole('menuitem', { name: 'Enviar Feedback' }));
+    expect(await screen.findByRole('dialog', { name: 'Enviar Feedback' })).toBeTruthy();
+    fireEvent.keyDown(document.activeElement ?? document.body, { key: 'Escape' });
+    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+
+    press('Ajuda');
+    fireEvent.click(screen.getByRole('menuitem', { name: /^Changelog/ }));
+    const help = await screen.findByRole('dialog', { name: 'Ajuda & Informações' });
+    expect(within(help).getByRole('tab', { name: /Novidades/, selected: true })).toBeTruthy();
+    expect(window.localStorage.getItem('hinovapro_changelog_seen')).toBe(NEWEST_NOTES_VERSION);
+    await waitFor(() => expect(screen.queryByTestId('menu-dot')).toBeNull());
   });
 });

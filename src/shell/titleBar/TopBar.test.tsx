@@ -1,4 +1,5 @@
 import { act, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
+import { StrictMode } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { HinovaBridge } from '../../platform/bridge';
 import { noUpdate, type UpdateInfo } from '../../lib/versionCheck';
@@ -124,6 +125,17 @@ describe('title bar menus', () => {
 });
 
 describe('update notice in the bar', () => {
+  it('asks once when the bar mounts, also under StrictMode', async () => {
+    const check = vi.fn(never);
+    render(
+      <StrictMode>
+        <TopBar hasSession userEmail={null} activeSchedule={null} hasUnseenChangelog={false} checkForUpdate={check} />
+      </StrictMode>,
+    );
+    await act(() => Promise.resolve());
+    expect(check).toHaveBeenCalledTimes(1);
+  });
+
   it('checks once even when the window gains focus often, and keeps a notice the next check does not repeat', async () => {
     let now = 1_000_000;
     vi.spyOn(Date, 'now').mockImplementation(() => now);

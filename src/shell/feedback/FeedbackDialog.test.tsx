@@ -17,7 +17,12 @@ describe('feedback dialog', () => {
     const send = screen.getByRole('button', { name: 'Enviar' });
 
     fireEvent.change(screen.getByLabelText('Seu Nome'), { target: { value: 'Ana' } });
+    fireEvent.change(screen.getByLabelText('E-mail de Contato'), { target: { value: 'ana@igreja' } });
+    fireEvent.click(send);
+    expect(await screen.findByText('E-mail inválido')).toBeTruthy();
+    expect(screen.getByText('Campo obrigatório')).toBeTruthy();
     fireEvent.change(screen.getByLabelText('E-mail de Contato'), { target: { value: 'ana@igreja.org' } });
+    fireEvent.change(screen.getByLabelText('Mensagem ou Sugestão'), { target: { value: '   ' } });
     fireEvent.click(send);
     await new Promise((r) => setTimeout(r, 50));
     expect(invoke).not.toHaveBeenCalled();

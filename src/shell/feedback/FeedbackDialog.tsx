@@ -10,20 +10,40 @@ import { feedbackMailLink, type FeedbackFields } from './feedbackMail';
 
 const EMPTY: FeedbackFields = { name: '', email: '', church: '', message: '' };
 
+type FieldErrors = Partial<Record<keyof FeedbackFields, string>>;
+
+const REQUIRED = 'Campo obrigatório';
+const LOOKS_LIKE_EMAIL = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
+
+// Checked here rather than by the web view, whose own messages are not in Portuguese everywhere.
+function fieldErrors({ name, email, message }: FeedbackFields): FieldErrors {
+  const errors: FieldErrors = {};
+  if (!name.trim()) errors.name = REQUIRED;
+  if (!email.trim()) errors.email = REQUIRED;
+  else if (!LOOKS_LIKE_EMAIL.test(email.trim())) errors.email = 'E-mail inválido';
+  if (!message.trim()) errors.message = REQUIRED;
+  return errors;
+}
+
 export function FeedbackDialog({ open, onClose }: { open: boolean; onClose: () => void }) {
   const [fields, setFields] = useState(EMPTY);
+  const [triedToSend, setTriedToSend] = useState(false);
   const formId = useId();
+  const errors = triedToSend ? fieldErrors(fields) : {};
   const field = (key: keyof FeedbackFields) => ({
     value: fields[key],
+    error: errors[key],
     onChange: (event: { target: { value: string } }) => setFields((current) => ({ ...current, [key]: event.target.value })),
   });
 
   const send = async (event: FormEvent<HTMLFormElement>) => {
     event.preventDefault();
-    if (!event.currentTarget.reportValidity()) return;
+    setTriedToSend(true);
+    if (Object.keys(fieldErrors(fields)).length > 0) return;
     const { supportEmail } = await serviceAddresses();
     await openExternal(feedbackMailLink(supportEmail, fields));
     setFields(EMPTY);
+    setTriedToSend(false);
     onClose();
   };
 

@@ -1,9 +1,13 @@
 // The main window's own title bar in the real program, under a window manager (openbox):
 // dragging it moves the window, its buttons maximise, restore, minimise and close it, and the
-// update check asks the product site given by HINOVA_SITE_URL. One program start for the file;
-// "Fechar" comes last since it ends the program.
+// update check asks the product site given by HINOVA_SITE_URL, and addresses handed to open_url
+// reach the desktop's handler (a recorder here). One program start for the file; "Fechar" comes
+// last since it ends the program.
 
 import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
+import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { By, type WebElement } from 'selenium-webdriver';
 import { startFixtureServer, type FixtureServer } from '../support/fixtureServer';
@@ -24,6 +28,27 @@ async function windowQuery<T>(app: DesktopApp, operation: string): Promise<T> {
   return value as T;
 }
 
+/**
+ * A throw-away home whose desktop sends web and mail addresses to a recorder: the addresses the
+ * program hands to the operator's own programs land, one a line, in the returned file.
+ */
+function homeWithRecordingHandler(): { home: string; opened: string } {
+  const home = mkdtempSync(join(tmpdir(), 'hinova-e2e-'));
+  const opened = join(home, 'abertos.txt');
+  const recorder = join(home, 'gravador.sh');
+  writeFileSync(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${opened}'\n`);
+  chmodSync(recorder, 0o755);
+  const schemes = ['http', 'https', 'mailto'].map((scheme) => `x-scheme-handler/${scheme}`);
+  mkdirSync(join(home, 'data/applications'), { recursive: true });
+  writeFileSync(
+    join(home, 'data/applications/hinova-gravador.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Gravador\nExec=${recorder} %u\nNoDisplay=true\nMimeType=${schemes.join(';')};\n`,
+  );
+  mkdirSync(join(home, 'config'), { recursive: true });
+  writeFileSync(join(home, 'config/mimeapps.list'), `[Default Applications]\n${schemes.map((s) => `${s}=hinova-gravador.desktop`).join('\n')}\n`);
+  return { home, opened };
+}
+
 const pause = (ms: number) => new Promise((r) => setTimeout(r, ms));
 const xdotool = (...args: string[]) => execFileSync('xdotool', args);
 const until = <T>(probe: () => Promise<T | undefined>, what: string) => waitFor(probe, 10_000, what);
@@ -32,6 +57,7 @@ describe('title bar of the desktop program', () => {
   let windowManager: ChildProcess | undefined;
   let fixture: FixtureServer;
   let app: DesktopApp;
+  let opened: string;
 
   const button = (name: string): Promise<WebElement> => app.driver.findElement(By.css(`[data-testid="top-bar"] button[aria-label="${name}"]`));
   const hasButton = async (name: string) => (await app.driver.findElements(By.css(`[data-testid="top-bar"] button[aria-label="${name}"]`))).length > 0;
@@ -51,7 +77,9 @@ describe('title bar of the desktop program', () => {
     fixture = await startFixtureServer();
     fixture.route('GET', '/version.json', { body: { latestVersion: '0.5.0' } });
     await pause(500);
-    app = await startDesktopApp({ env: { HINOVA_SITE_URL: fixture.url } });
+    const recording = homeWithRecordingHandler();
+    opened = recording.opened;
+    app = await startDesktopApp({ home: recording.home, env: { HINOVA_SITE_URL: fixture.url } });
     await app.waitForEvent((e) => e.window === 'main' && e.event === 'shown');
     await until(async () => ((await hasButton('Maximizar')) ? true : undefined), 'os botões da janela');
   });
@@ -66,6 +94,23 @@ describe('title bar of the desktop program', () => {
     const request = await until(async () => fixture.requests.find((r) => r.path === '/version.json'), 'o pedido de /version.json');
     expect(request.headers.origin).toBe('app://localhost');
     expect(request.query.get('t')).toMatch(/^\d+$/);
+  });
+
+  it('hands web and mail addresses to the desktop handler through open_url, and nothing else', async () => {
+    const addresses = [`${fixture.url}/download/HinovaPro_Setup_x64.exe`, 'mailto:suporte@hinovapro.com.br?subject=Feedback%20Hinova%20PRO', 'javascript:alert(1)'];
+    for (const url of addresses) {
+      await app.driver.executeAsyncScript(
+        `const done = arguments[arguments.length - 1];
+         window.__HINOVA__.invoke('open_url', { url: arguments[0] }).then(done, done);`,
+        url,
+      );
+    }
+    await until(async () => {
+      const recorded = existsSync(opened) ? readFileSync(opened, 'utf8').split('\n').filter(Boolean) : [];
+      return recorded.length >= 2 ? recorded : undefined;
+    }, 'o gravador de endereços');
+    await pause(500);  // a refused address would have arrived by now
+    expect(readFileSync(opened, 'utf8').split('\n').filter(Boolean).sort()).toEqual(addresses.slice(0, 2).sort());
   });
 
   it('moves the window by the pointer travel when the bar is dragged', async () => {

@@ -30,7 +30,8 @@ describe('control window start-up in a browser', () => {
     page.on('request', (request) => {
       if (!request.url().startsWith(rig.origin)) foreign.push(request.url());
     });
-    await page.goto(`${rig.origin}/`);
+    // The title bar's update check goes to the product site; here that is the page's own origin.
+    await page.goto(`${rig.origin}/?site=${encodeURIComponent(rig.origin)}`);
     const faces = [
       '300 20px Poppins', '900 20px Poppins', '400 20px Inter', '900 20px Inter', '300 20px Montserrat',
       '700 20px Roboto', '800 20px "Open Sans"', '900 20px Lato', '600 20px SUSE', '900 20px Geist',

@@ -1,16 +1,19 @@
-import { act, render, screen } from '@testing-library/react';
+import { act, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { MotionGlobalConfig } from 'motion/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { SessionCheckAnswer } from '../data/sessionCheck';
 import type { HinovaBridge } from '../platform/bridge';
+import { NEWEST_NOTES_VERSION } from '../shell/help/changeNotes';
 import { AppRoot } from './AppRoot';
 
 function fakeBridge(): HinovaBridge & { invoke: ReturnType<typeof vi.fn> } {
-  return { windowLabel: 'main', invoke: vi.fn(() => Promise.resolve(null)), call: vi.fn(), listen: vi.fn(() => () => {}) };
+  return { windowLabel: 'main', invoke: vi.fn(() => Promise.resolve(null)), call: vi.fn(() => Promise.resolve(false)), listen: vi.fn(() => () => {}) };
 }
 
 const answerAfter = (ms: number) => () =>
   new Promise<SessionCheckAnswer>((resolve) => setTimeout(() => resolve({ session: null }), ms));
+
+const noUpdate = () => new Promise<never>(() => {});
 
 const advance = (ms: number) => act(() => vi.advanceTimersByTimeAsync(ms));
 
@@ -29,7 +32,7 @@ describe('control window root', () => {
     const bridge = fakeBridge();
     window.__HINOVA__ = bridge;
     const mountedBefore = Date.now();
-    render(<AppRoot checkSession={answerAfter(200)} />);
+    render(<AppRoot checkSession={answerAfter(200)} checkForUpdate={noUpdate} />);
     expect(window.__hinovaMountedAt).toBe(mountedBefore);
     expect(screen.getByTestId('startup-overlay').dataset.phase).toBe('entering');
     expect(screen.queryByTestId('control-workspace')).toBeNull();
@@ -53,10 +56,35 @@ describe('control window root', () => {
   });
 
   it('outside the shell the overlay still leaves after the two conditions', async () => {
-    render(<AppRoot checkSession={answerAfter(5000)} />);
+    render(<AppRoot checkSession={answerAfter(5000)} checkForUpdate={noUpdate} />);
     await advance(4999);
     expect(screen.getByTestId('startup-overlay').dataset.phase).toBe('visible');
     await advance(1 + 650);
     expect(screen.queryByTestId('startup-overlay')).toBeNull();
+  });
+});
+
+describe('title bar in the control window', () => {
+  afterEach(() => window.localStorage.clear());
+
+  it('shows the menus once someone is signed in; feedback and change notes open their dialogs', async () => {
+    const signedIn = () => Promise.resolve({ session: { user: { id: 'u1', email: 'ana@igreja.org' } } });
+    render(<AppRoot checkSession={signedIn} checkForUpdate={noUpdate} />);
+    const press = (name: string) => fireEvent.pointerDown(screen.getByRole('menuitem', { name }), { button: 0, ctrlKey: false });
+
+    await screen.findByRole('menuitem', { name: 'Arquivo' });
+    expect(screen.getByTestId('menu-dot')).toBeTruthy();
+    press('Arquivo');
+    fireEvent.click(screen.getByRole('menuitem', { name: 'Enviar Feedback' }));
+    expect(await screen.findByRole('dialog', { name: 'Enviar Feedback' })).toBeTruthy();
+    fireEvent.keyDown(document.activeElement ?? document.body, { key: 'Escape' });
+    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+
+    press('Ajuda');
+    fireEvent.click(screen.getByRole('menuitem', { name: /^Changelog/ }));
+    const help = await screen.findByRole('dialog', { name: 'Ajuda & Informações' });
+    expect(within(help).getByRole('tab', { name: /Novidades/, selected: true })).toBeTruthy();
+    expect(window.localStorage.getItem('hinovapro_changelog_seen')).toBe(NEWEST_NOTES_VERSION);
+    await waitFor(() => expect(screen.queryByTestId('menu-dot')).toBeNull());
   });
 });

@@ -1,9 +1,11 @@
 // The control window's application root: it makes the one application store with the real
 // ports, starts the splash hand-over when it mounts, draws only the start-up overlay while the
 // session check is pending, then the workspace under the overlay until the overlay has left.
-// It also owns the window-wide pieces every screen shares: the Escape listener and the toasts.
+// It also owns the window-wide pieces every screen shares: the title bar above the workspace,
+// the Escape listener and the toasts.
 
-import { useEffect, useMemo } from 'react';
+import { useEffect, useMemo, type ComponentType } from 'react';
+import { readChangelogSeen, writeChangelogSeen } from '../data/changelogSeen';
 import { checkSession as checkSessionOnce, type SessionCheck } from '../data/sessionCheck';
 import { StoreProvider } from '../lib/store/StoreProvider';
 import { Toaster } from '../lib/ui/toast';
@@ -12,6 +14,11 @@ import { ControlWorkspace } from '../live/ControlWorkspace';
 import { invokeCommand, isShell } from '../platform/bridge';
 import { StartupOverlay } from '../shell/startup/StartupOverlay';
 import { useStartup, useStartupActions } from '../shell/startup/useStartup';
+import { ControlTitleBar } from '../shell/titleBar/ControlTitleBar';
+import { checkSiteForUpdate } from '../shell/titleBar/siteUpdateCheck';
+import type { ProfileMenuProps } from '../shell/titleBar/TopBar';
+import type { UpdateCheck } from '../shell/titleBar/useUpdateNotice';
+import { useMenuActions } from './menuActions';
 import { createControlStore } from './store/createControlStore';
 
 declare global {
@@ -24,13 +31,18 @@ declare global {
 export interface AppRootProps {
   /** Where the first session answer comes from; the account client plugs in here. */
   checkSession?: SessionCheck;
+  /** The title bar's update check; the product site's by default. */
+  checkForUpdate?: UpdateCheck;
+  /** The account's profile button and menu for the title bar. */
+  ProfileMenu?: ComponentType<ProfileMenuProps>;
 }
 
-export function AppRoot({ checkSession = checkSessionOnce }: AppRootProps) {
+export function AppRoot({ checkSession = checkSessionOnce, checkForUpdate = checkSiteForUpdate, ProfileMenu }: AppRootProps) {
   const store = useMemo(
     () =>
       createControlStore({
         startup: { checkSession, closeSplash: isShell() ? () => invokeCommand('close_splashscreen') : null },
+        titleBar: { readChangelogSeen, writeChangelogSeen },
       }),
     [checkSession],
   );
@@ -38,14 +50,15 @@ export function AppRoot({ checkSession = checkSessionOnce }: AppRootProps) {
 
   return (
     <StoreProvider store={store}>
-      <ControlWindow />
+      <ControlWindow checkForUpdate={checkForUpdate} ProfileMenu={ProfileMenu} />
       <Toaster />
     </StoreProvider>
   );
 }
 
-function ControlWindow() {
+function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootProps, 'checkForUpdate'>> & Pick<AppRootProps, 'ProfileMenu'>) {
   const { begin } = useStartupActions();
+  const menuActions = useMenuActions();
   const answered = useStartup((state) => state.sessionAnswer !== null);
   const overlayPhase = useStartup((state) => state.overlayPhase);
 
@@ -56,7 +69,14 @@ function ControlWindow() {
 
   return (
     <div className="fixed inset-0 bg-ground text-white">
-      {answered && <ControlWorkspace />}
+      {answered && (
+        <>
+          <ControlTitleBar operations={menuActions} checkForUpdate={checkForUpdate} ProfileMenu={ProfileMenu} />
+          <div className="absolute inset-x-0 top-10 bottom-0">
+            <ControlWorkspace />
+          </div>
+        </>
+      )}
       {overlayPhase !== 'removed' && <StartupOverlay phase={overlayPhase} />}
     </div>
   );

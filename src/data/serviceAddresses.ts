@@ -1,5 +1,5 @@
 // Where every outside service of the program lives: the backend project, the lyrics service,
-// the two Bible services and the product web site. Every module that talks to one of them
+// the two Bible services, the product web site and the support mailbox. Every module that talks to one of them
 // reads its address here, so one place decides, and tests point them all at local fixture
 // servers the same way:
 // - in the desktop host, from the host's environment (the "settings" bridge service) and, for
@@ -28,6 +28,8 @@ export interface ServiceAddresses {
   bibleCollection: string;
   /** The product web site: "/version.json", "/download/…", "/controle/". */
   site: string;
+  /** Where the feedback mail goes; fixed for every run. */
+  supportEmail: string;
 }
 
 export const DEFAULT_SERVICE_ADDRESSES: Readonly<Omit<ServiceAddresses, 'backend'>> = Object.freeze({
@@ -35,6 +37,7 @@ export const DEFAULT_SERVICE_ADDRESSES: Readonly<Omit<ServiceAddresses, 'backend
   bibleApi: 'https://www.abibliadigital.com.br/api',
   bibleCollection: 'https://v1.fetch.bible',
   site: 'https://hinovapro.com.br',
+  supportEmail: 'suporte@hinovapro.com.br',
 });
 
 /** Overrides as they arrive (host, test hook or query), all optional. */
@@ -106,6 +109,7 @@ export function resolveServiceAddresses(overrides: ServiceOverrides, embeddedBac
     bibleApi: overrides.bibleApi ?? DEFAULT_SERVICE_ADDRESSES.bibleApi,
     bibleCollection: overrides.bibleCollection ?? DEFAULT_SERVICE_ADDRESSES.bibleCollection,
     site: overrides.site ?? DEFAULT_SERVICE_ADDRESSES.site,
+    supportEmail: DEFAULT_SERVICE_ADDRESSES.supportEmail,
   };
 }
 

@@ -5,18 +5,22 @@
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { SliceDefinition } from '../../lib/store/slice';
 import { startupSlice, type StartupActions, type StartupPorts, type StartupState } from '../../shell/startup/startupSlice';
+import { titleBarSlice, type TitleBarActions, type TitleBarPorts, type TitleBarState } from '../../shell/titleBar/titleBarSlice';
 
 export interface ControlState {
   startup: StartupState;
+  titleBar: TitleBarState;
 }
 
 export interface ControlActions {
   startup: StartupActions;
+  titleBar: TitleBarActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
 export interface ControlPorts {
   startup: StartupPorts;
+  titleBar: TitleBarPorts;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
   now?: () => number;
 }
@@ -31,7 +35,7 @@ export type ControlStore = StoreApi<ControlStoreShape>;
 export function createControlStore(ports: ControlPorts): ControlStore {
   const now = ports.now ?? Date.now;
   const store = createStore<ControlStoreShape>()(() => ({
-    state: { startup: startupSlice.initial },
+    state: { startup: startupSlice.initial, titleBar: titleBarSlice.initial },
     actions: {} as ControlActions,
   }));
 
@@ -47,6 +51,11 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     );
   }
 
-  store.setState({ actions: { startup: mount(startupSlice, ports.startup) } });
+  store.setState({
+    actions: {
+      startup: mount(startupSlice, ports.startup),
+      titleBar: mount(titleBarSlice, ports.titleBar),
+    },
+  });
   return store;
 }

@@ -1,0 +1,42 @@
+// The control window's title bar with the dialogs its own entries open, fed from the store:
+// the session of the start-up answer (the account's session check plugs in there) and the
+// title bar's slice. The root hands in where the other entries lead.
+import type { ComponentType } from 'react';
+import { FeedbackDialog } from '../feedback/FeedbackDialog';
+import { HelpDialog } from '../help/HelpDialog';
+import { useStartup } from '../startup/useStartup';
+import { hasUnseenChangelog } from './titleBarSlice';
+import { TopBar, type ProfileMenuProps } from './TopBar';
+import type { TopBarOperations } from './topBarOperations';
+import type { UpdateCheck } from './useUpdateNotice';
+import { useTitleBar, useTitleBarActions } from './useTitleBar';
+
+export interface ControlTitleBarProps {
+  operations: TopBarOperations;
+  checkForUpdate: UpdateCheck;
+  ProfileMenu?: ComponentType<ProfileMenuProps>;
+}
+
+export function ControlTitleBar({ operations, checkForUpdate, ProfileMenu }: ControlTitleBarProps) {
+  const session = useStartup((state) => state.sessionAnswer?.session ?? null);
+  const unseen = useTitleBar(hasUnseenChangelog);
+  const feedbackOpen = useTitleBar((state) => state.feedbackOpen);
+  const helpTab = useTitleBar((state) => state.helpTab);
+  const actions = useTitleBarActions();
+
+  return (
+    <>
+      <TopBar
+        {...operations}
+        hasSession={session !== null}
+        userEmail={session?.user.email ?? null}
+        activeSchedule={null}
+        hasUnseenChangelog={unseen}
+        checkForUpdate={checkForUpdate}
+        ProfileMenu={ProfileMenu}
+      />
+      <FeedbackDialog open={feedbackOpen} onClose={actions.closeFeedback} />
+      <HelpDialog tab={helpTab} onTab={actions.showHelp} onClose={actions.closeHelp} />
+    </>
+  );
+}

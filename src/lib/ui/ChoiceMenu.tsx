@@ -3,6 +3,7 @@
 import { DropdownMenu } from 'radix-ui';
 import { Fragment, type ReactElement } from 'react';
 import { Icon } from './Icon';
+import { MENU_CONTENT_CLASS, MENU_HEADING_CLASS, MENU_SEPARATOR_CLASS } from './menuParts';
 
 export interface Choice {
   value: string;
@@ -34,13 +35,13 @@ export function ChoiceMenu({ trigger, groups, value, onChoose, align = 'start', 
           side={side}
           sideOffset={4}
           collisionPadding={8}
-          className="z-[1000] min-w-[220px] rounded-lg border border-line bg-surface-raised p-1 shadow-xl"
+          className={MENU_CONTENT_CLASS}
         >
           <DropdownMenu.RadioGroup value={value} onValueChange={onChoose}>
             {groups.map((group, index) => (
               <Fragment key={group.heading}>
-                {index > 0 && <DropdownMenu.Separator className="my-1 h-px bg-line" />}
-                <DropdownMenu.Label className="px-2 pt-1.5 pb-1 text-[10px] font-bold tracking-wider text-white/40 uppercase">
+                {index > 0 && <DropdownMenu.Separator className={MENU_SEPARATOR_CLASS} />}
+                <DropdownMenu.Label className={MENU_HEADING_CLASS}>
                   {group.heading}
                 </DropdownMenu.Label>
                 {group.choices.map((choice) => (

@@ -4,13 +4,28 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { SessionCheckAnswer } from '../data/sessionCheck';
 import type { HinovaBridge } from '../platform/bridge';
 import { AppRoot } from './AppRoot';
+import type { ControlServices } from './controlPorts';
+import { LocalStore } from '../data/localStore/localStore';
+import { memoryStorage } from '../data/localStore/storage';
+
+// A signed-in operator on a device without a backend: the library loads from the local store.
+const offlineServices = (): ControlServices => {
+  const storage = memoryStorage();
+  return {
+    storage,
+    connection: () => Promise.resolve(null),
+    checkSession: () => Promise.resolve({ session: null }),
+    libraryResources: () =>
+      Promise.resolve({ backend: null, store: new LocalStore(storage), connectivity: { online: () => false, onOnline: () => () => {} } }),
+  };
+};
 
 function fakeBridge(): HinovaBridge & { invoke: ReturnType<typeof vi.fn> } {
   return { windowLabel: 'main', invoke: vi.fn(() => Promise.resolve(null)), call: vi.fn(), listen: vi.fn(() => () => {}) };
 }
 
 const answerAfter = (ms: number) => () =>
-  new Promise<SessionCheckAnswer>((resolve) => setTimeout(() => resolve({ session: null }), ms));
+  new Promise<SessionCheckAnswer>((resolve) => setTimeout(() => resolve({ session: { user: { id: 'u1', email: 'ana@example.com' } } }), ms));
 
 const advance = (ms: number) => act(() => vi.advanceTimersByTimeAsync(ms));
 
@@ -29,7 +44,7 @@ describe('control window root', () => {
     const bridge = fakeBridge();
     window.__HINOVA__ = bridge;
     const mountedBefore = Date.now();
-    render(<AppRoot checkSession={answerAfter(200)} />);
+    render(<AppRoot checkSession={answerAfter(200)} services={offlineServices()} />);
     expect(window.__hinovaMountedAt).toBe(mountedBefore);
     expect(screen.getByTestId('startup-overlay').dataset.phase).toBe('entering');
     expect(screen.queryByTestId('control-workspace')).toBeNull();
@@ -53,7 +68,7 @@ describe('control window root', () => {
   });
 
   it('outside the shell the overlay still leaves after the two conditions', async () => {
-    render(<AppRoot checkSession={answerAfter(5000)} />);
+    render(<AppRoot checkSession={answerAfter(5000)} services={offlineServices()} />);
     await advance(4999);
     expect(screen.getByTestId('startup-overlay').dataset.phase).toBe('visible');
     await advance(1 + 650);

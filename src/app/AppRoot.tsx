@@ -4,13 +4,16 @@
 // It also owns the window-wide pieces every screen shares: the Escape listener and the toasts.
 
 import { useEffect, useMemo } from 'react';
-import { checkSession as checkSessionOnce, type SessionCheck } from '../data/sessionCheck';
+import type { SessionCheck } from '../data/sessionCheck';
 import { StoreProvider } from '../lib/store/StoreProvider';
 import { Toaster } from '../lib/ui/toast';
 import { installEscapeKey } from '../lib/ui/useEscapeClose';
 import { ControlWorkspace } from '../live/ControlWorkspace';
 import { invokeCommand, isShell } from '../platform/bridge';
 import { StartupOverlay } from '../shell/startup/StartupOverlay';
+import { AccountGate } from '../shell/account/AccountGate';
+import { probeProject } from '../data/backend/probeProject';
+import { controlServices, type ControlServices } from './controlPorts';
 import { useStartup, useStartupActions } from '../shell/startup/useStartup';
 import { createControlStore } from './store/createControlStore';
 
@@ -22,18 +25,21 @@ declare global {
 }
 
 export interface AppRootProps {
-  /** Where the first session answer comes from; the account client plugs in here. */
+  /** Where the first session answer comes from; the window's backend client unless a test gives one. */
   checkSession?: SessionCheck;
+  /** The account and library services; the real ones unless a test gives its own. */
+  services?: ControlServices;
 }
 
-export function AppRoot({ checkSession = checkSessionOnce }: AppRootProps) {
-  const store = useMemo(
-    () =>
-      createControlStore({
-        startup: { checkSession, closeSplash: isShell() ? () => invokeCommand('close_splashscreen') : null },
-      }),
-    [checkSession],
-  );
+export function AppRoot({ checkSession, services }: AppRootProps) {
+  const store = useMemo(() => {
+    const real = services ?? controlServices();
+    return createControlStore({
+      startup: { checkSession: checkSession ?? real.checkSession, closeSplash: isShell() ? () => invokeCommand('close_splashscreen') : null },
+      account: { connection: real.connection, storage: real.storage, probe: probeProject, restart: () => window.location.reload() },
+      library: { resources: real.libraryResources },
+    });
+  }, [checkSession, services]);
   useEffect(() => installEscapeKey(window), []);
 
   return (
@@ -56,7 +62,11 @@ function ControlWindow() {
 
   return (
     <div className="fixed inset-0 bg-ground text-white">
-      {answered && <ControlWorkspace />}
+      {answered && (
+        <AccountGate>
+          <ControlWorkspace />
+        </AccountGate>
+      )}
       {overlayPhase !== 'removed' && <StartupOverlay phase={overlayPhase} />}
     </div>
   );

@@ -5,18 +5,28 @@
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { SliceDefinition } from '../../lib/store/slice';
 import { startupSlice, type StartupActions, type StartupPorts, type StartupState } from '../../shell/startup/startupSlice';
+import { accountSlice, type AccountActions, type AccountPorts, type AccountState } from '../../data/account/accountSlice';
+import { librarySlice, type LibraryActions, type LibraryPorts } from '../../data/library/librarySlice';
+import type { WorkingSet } from '../../data/sync/workingSet';
 
 export interface ControlState {
   startup: StartupState;
+  account: AccountState;
+  library: WorkingSet;
 }
 
 export interface ControlActions {
   startup: StartupActions;
+  account: AccountActions;
+  library: LibraryActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
 export interface ControlPorts {
   startup: StartupPorts;
+  /** Without them the window has no account: nobody signs in (tests of other slices). */
+  account?: Omit<AccountPorts, 'clearUserData'>;
+  library?: LibraryPorts;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
   now?: () => number;
 }
@@ -31,7 +41,7 @@ export type ControlStore = StoreApi<ControlStoreShape>;
 export function createControlStore(ports: ControlPorts): ControlStore {
   const now = ports.now ?? Date.now;
   const store = createStore<ControlStoreShape>()(() => ({
-    state: { startup: startupSlice.initial },
+    state: { startup: startupSlice.initial, account: accountSlice.initial, library: librarySlice.initial },
     actions: {} as ControlActions,
   }));
 
@@ -47,6 +57,32 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     );
   }
 
-  store.setState({ actions: { startup: mount(startupSlice, ports.startup) } });
+  const startup = mount(startupSlice, ports.startup);
+  const library = mount(librarySlice, ports.library ?? { resources: () => new Promise(() => {}) });
+  const account = mount(accountSlice, {
+    connection: ports.account?.connection ?? (() => Promise.resolve(null)),
+    clearUserData: (userId) => library.clearForSignOut(userId),
+  });
+  store.setState({ actions: { startup, account, library } });
+  followSession(store);
   return store;
+}
+
+/**
+ * The first answer of the start-up check hands the session to the account, whose changes then
+ * drive the library: a new user loads, none empties the working set.
+ */
+function followSession(store: ControlStore): void {
+  let following = false;
+  let session = store.getState().state.account.session;
+  store.subscribe(({ state, actions }) => {
+    if (!following && state.startup.sessionAnswer) {
+      following = true;
+      actions.account.follow(state.startup.sessionAnswer.session);
+    }
+    if (state.account.session !== session) {
+      session = state.account.session;
+      void actions.library.sessionChanged(session);
+    }
+  });
 }

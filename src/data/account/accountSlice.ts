@@ -7,6 +7,10 @@ import type { Session } from '../sessionCheck';
 import type { BackendConnection } from '../backend/backendClient';
 import { authErrorText } from '../backend/authErrors';
 import { toSession } from './session';
+import { checkProjectAddress, checkProjectKey, readSavedProject, saveProject, SETTINGS_ERRORS } from '../backend/projectSettings';
+import type { BackendAddress } from '../serviceAddresses';
+import type { KeyValueStorage } from '../localStore/storage';
+import { takeLoginError, takeRegisterRedirect } from '../localStore/deviceKeys';
 
 export interface AccountState {
   session: Session | null;
@@ -16,7 +20,23 @@ export interface AccountPorts {
   connection(): Promise<BackendConnection | null>;
   /** Removes the user's library keys (keeping unsent work) before the client forgets the session. */
   clearUserData(userId: string): void;
+  /** The device's small keys: the saved backend and the login screen's hand-over keys. */
+  storage?: KeyValueStorage;
+  /** Whether a project answers with the program's tables; null when it does. */
+  probe?(address: BackendAddress): Promise<string | null>;
+  /** Starts the window again on the backend just saved. */
+  restart?(): void;
 }
+
+export interface LoginHandover {
+  error: string | null;
+  register: boolean;
+}
+
+/** What the settings screen submits: this computer's server, or a hosted project. */
+export type BackendChoice = { kind: 'local' } | { kind: 'hosted'; url: string; anonKey: string };
+
+export type SettingsResult = { ok: true } | { ok: false; field: 'url' | 'anonKey' | 'form'; error: string };
 
 export type AuthResult = { ok: true; notice?: string } | { ok: false; error: string };
 
@@ -26,6 +46,12 @@ export interface AccountActions {
   signIn(email: string, password: string): Promise<AuthResult>;
   signUp(email: string, password: string): Promise<AuthResult>;
   signOut(): Promise<void>;
+  /** The one-shot keys of the login screen, read once when it is first drawn. */
+  takeLoginHandover(): LoginHandover;
+  /** The hosted project in use, or null for this computer's server. */
+  savedBackend(): BackendAddress | null;
+  /** Checks, probes and keeps another backend: signs out first, then starts again on it. */
+  chooseBackend(choice: BackendChoice): Promise<SettingsResult>;
 }
 
 export const CONFIRM_NOTICE = 'Cadastro realizado! Verifique seu e-mail para confirmar a conta.';
@@ -52,59 +78,86 @@ function failure(error: unknown): AuthResult {
 export const accountSlice: SliceDefinition<'account', AccountState, AccountActions, AccountPorts> = {
   key: 'account',
   initial: { session: null },
-  actions: ({ get, update }, ports) => ({
-    follow(first) {
-      update((state) => sessionChanged(state, first));
-      let stopped = false;
-      let unsubscribe = () => {};
-      void ports.connection().then((connection) => {
-        if (!connection || stopped) return;
-        const { data } = connection.client.auth.onAuthStateChange((event, session) => {
-          update((state) => sessionChanged(state, sessionAfterEvent(state.session, event, session)));
+  actions: ({ get, update }, ports) => {
+    const actions: AccountActions = {
+      follow(first) {
+        update((state) => sessionChanged(state, first));
+        let stopped = false;
+        let unsubscribe = () => {};
+        void ports.connection().then((connection) => {
+          if (!connection || stopped) return;
+          const { data } = connection.client.auth.onAuthStateChange((event, session) => {
+            update((state) => sessionChanged(state, sessionAfterEvent(state.session, event, session)));
+          });
+          unsubscribe = () => data.subscription.unsubscribe();
         });
-        unsubscribe = () => data.subscription.unsubscribe();
-      });
-      return () => {
-        stopped = true;
-        unsubscribe();
-      };
-    },
-    async signIn(email, password) {
-      try {
-        const connection = await ports.connection();
-        if (!connection) return { ok: false, error: authErrorText({ name: 'AuthRetryableFetchError' }) };
-        const { data, error } = await connection.client.auth.signInWithPassword({ email, password });
-        if (error) return failure(error);
-        update((state) => sessionChanged(state, toSession(data.session)));
+        return () => {
+          stopped = true;
+          unsubscribe();
+        };
+      },
+      async signIn(email, password) {
+        try {
+          const connection = await ports.connection();
+          if (!connection) return { ok: false, error: authErrorText({ name: 'AuthRetryableFetchError' }) };
+          const { data, error } = await connection.client.auth.signInWithPassword({ email, password });
+          if (error) return failure(error);
+          update((state) => sessionChanged(state, toSession(data.session)));
+          return { ok: true };
+        } catch (error) {
+          return failure(error);
+        }
+      },
+      async signUp(email, password) {
+        try {
+          const connection = await ports.connection();
+          if (!connection) return { ok: false, error: authErrorText({ name: 'AuthRetryableFetchError' }) };
+          const { data, error } = await connection.client.auth.signUp({ email, password });
+          if (error) return failure(error);
+          if (!data.session) return { ok: true, notice: CONFIRM_NOTICE };
+          update((state) => sessionChanged(state, toSession(data.session)));
+          return { ok: true };
+        } catch (error) {
+          return failure(error);
+        }
+      },
+      async signOut() {
+        const userId = get().session?.user.id;
+        try {
+          if (userId) ports.clearUserData(userId);
+          const connection = await ports.connection();
+          // Only this computer signs out: the client's default ends the account's sessions everywhere.
+          if (connection) await connection.client.auth.signOut({ scope: 'local' });
+          update((state) => sessionChanged(state, null));
+        } catch (error) {
+          console.error('Erro ao sair:', error);
+        }
+      },
+      takeLoginHandover() {
+        if (!ports.storage) return { error: null, register: false };
+        return { error: takeLoginError(ports.storage), register: takeRegisterRedirect(ports.storage) };
+      },
+      savedBackend() {
+        return ports.storage ? readSavedProject(ports.storage) : null;
+      },
+      async chooseBackend(choice) {
+        let project: BackendAddress | null = null;
+        if (choice.kind === 'hosted') {
+          const url = checkProjectAddress(choice.url);
+          if (!url) return { ok: false, field: 'url', error: SETTINGS_ERRORS.address };
+          const keyError = checkProjectKey(choice.anonKey);
+          if (keyError) return { ok: false, field: 'anonKey', error: keyError };
+          project = { url, anonKey: choice.anonKey.trim() };
+          const probeError = ports.probe ? await ports.probe(project) : null;
+          if (probeError) return { ok: false, field: 'form', error: probeError };
+        }
+        if (get().session) await actions.signOut();
+        if (get().session) return { ok: false, field: 'form', error: SETTINGS_ERRORS.unreachable };
+        ports.storage && saveProject(ports.storage, project);
+        ports.restart?.();
         return { ok: true };
-      } catch (error) {
-        return failure(error);
-      }
-    },
-    async signUp(email, password) {
-      try {
-        const connection = await ports.connection();
-        if (!connection) return { ok: false, error: authErrorText({ name: 'AuthRetryableFetchError' }) };
-        const { data, error } = await connection.client.auth.signUp({ email, password });
-        if (error) return failure(error);
-        if (!data.session) return { ok: true, notice: CONFIRM_NOTICE };
-        update((state) => sessionChanged(state, toSession(data.session)));
-        return { ok: true };
-      } catch (error) {
-        return failure(error);
-      }
-    },
-    async signOut() {
-      const userId = get().session?.user.id;
-      try {
-        if (userId) ports.clearUserData(userId);
-        const connection = await ports.connection();
-        // Only this computer signs out: the client's default ends the account's sessions everywhere.
-        if (connection) await connection.client.auth.signOut({ scope: 'local' });
-        update((state) => sessionChanged(state, null));
-      } catch (error) {
-        console.error('Erro ao sair:', error);
-      }
-    },
-  }),
+      },
+    };
+    return actions;
+  },
 };

@@ -21,6 +21,8 @@ declare global {
   interface Window {
     /** When the root mounted (ms since the epoch); start-up tests compare it with the host's clock. */
     __hinovaMountedAt?: number;
+    /** The window's store, for end-to-end tests that drive library operations before their screens exist. */
+    __hinovaStore?: ReturnType<typeof createControlStore>;
   }
 }
 
@@ -41,6 +43,9 @@ export function AppRoot({ checkSession, services }: AppRootProps) {
     });
   }, [checkSession, services]);
   useEffect(() => installEscapeKey(window), []);
+  useEffect(() => {
+    window.__hinovaStore = store;
+  }, [store]);
 
   return (
     <StoreProvider store={store}>

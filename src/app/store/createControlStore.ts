@@ -60,7 +60,8 @@ export function createControlStore(ports: ControlPorts): ControlStore {
   const startup = mount(startupSlice, ports.startup);
   const library = mount(librarySlice, ports.library ?? { resources: () => new Promise(() => {}) });
   const account = mount(accountSlice, {
-    connection: ports.account?.connection ?? (() => Promise.resolve(null)),
+    connection: () => Promise.resolve(null),
+    ...ports.account,
     clearUserData: (userId) => library.clearForSignOut(userId),
   });
   store.setState({ actions: { startup, account, library } });

@@ -14,7 +14,7 @@ export async function probeProject(address: BackendAddress): Promise<string | nu
   });
   try {
     for (const table of [SONGS_TABLE, SETLISTS_TABLE, SCHEDULES_TABLE, SETTINGS_TABLE]) {
-      const answer = await client.from(table).select('user_id').limit(1).abortSignal(AbortSignal.timeout(PROBE_TIMEOUT_MS));
+      const answer = await client.from(table).select('user_id').limit(1).retry(false).abortSignal(AbortSignal.timeout(PROBE_TIMEOUT_MS));
       const error = probeError({ error: answer.error ? { ...answer.error, status: answer.status } : null, status: answer.status });
       if (error) return error;
     }

@@ -16,11 +16,12 @@ export type LinkState = 'up' | 'announced' | 'silent' | 'halfway';
 
 const CUT: Answer<never> = { data: null, error: { message: 'Failed to fetch' } };
 
-function behindLink(inner: SyncBackend, link: { state: LinkState }): SyncBackend {
+function behindLink(inner: SyncBackend, link: { state: LinkState }, timings: Timings): SyncBackend {
   const request = <A extends unknown[], T>(call: (...args: A) => Promise<Answer<T>>) =>
     async (...args: A): Promise<Answer<T>> => {
       if (link.state === 'announced' || link.state === 'silent') return CUT;
       const answer = await call(...args);
+      timings.lastAnswerAt = performance.now();
       return link.state === 'halfway' ? CUT : answer;
     };
   return {
@@ -36,7 +37,15 @@ function behindLink(inner: SyncBackend, link: { state: LinkState }): SyncBackend
   };
 }
 
+export interface Timings {
+  /** When the last backend answer arrived (performance.now()). */
+  lastAnswerAt: number;
+  /** When the loaded flag was last set. */
+  loadedAt: number;
+}
+
 export interface Device {
+  timings: Timings;
   name: string;
   skewMs: number;
   link: { state: LinkState };
@@ -69,13 +78,17 @@ export async function startDevice(backend: Backend, name: string, skewMs: number
   const signIn = await client.auth.signInWithPassword({ email, password });
   if (signIn.error) throw new Error(signIn.error.message);
   const session = { user: { id: signIn.data.user!.id, email } };
-  const sync = behindLink(supabaseSyncBackend(client), link);
+  const timings: Timings = { lastAnswerAt: 0, loadedAt: 0 };
+  const sync = behindLink(supabaseSyncBackend(client), link, timings);
 
   let actions: LibraryActions;
   let state: () => WorkingSet;
   async function boot() {
     const store = createStore<{ library: WorkingSet }>()(() => ({ library: librarySlice.initial }));
     state = () => store.getState().library;
+    store.subscribe((shape, previous) => {
+      if (shape.library.loaded && !previous.library.loaded) timings.loadedAt = performance.now();
+    });
     actions = librarySlice.actions(
       { get: state, update: (operation) => store.setState((shape) => ({ library: operation(shape.library) })), now },
       {
@@ -100,6 +113,7 @@ export async function startDevice(backend: Backend, name: string, skewMs: number
     name,
     skewMs,
     link,
+    timings,
     storage,
     get actions() {
       return actions;

@@ -79,6 +79,23 @@ export const accountSlice: SliceDefinition<'account', AccountState, AccountActio
   key: 'account',
   initial: { session: null },
   actions: ({ get, update }, ports) => {
+    /** One sign-in or registration: its error in Portuguese, or the session it opened. */
+    async function authenticate(
+      request: (auth: BackendConnection['client']['auth']) => Promise<{ error: unknown; session: ClientSession | null; notice?: string }>,
+    ): Promise<AuthResult> {
+      try {
+        const connection = await ports.connection();
+        if (!connection) return { ok: false, error: authErrorText({ name: 'AuthRetryableFetchError' }) };
+        const { error, session, notice } = await request(connection.client.auth);
+        if (error) return failure(error);
+        if (notice) return { ok: true, notice };
+        update((state) => sessionChanged(state, toSession(session)));
+        return { ok: true };
+      } catch (error) {
+        return failure(error);
+      }
+    }
+
     const actions: AccountActions = {
       follow(first) {
         update((state) => sessionChanged(state, first));
@@ -96,31 +113,16 @@ export const accountSlice: SliceDefinition<'account', AccountState, AccountActio
           unsubscribe();
         };
       },
-      async signIn(email, password) {
-        try {
-          const connection = await ports.connection();
-          if (!connection) return { ok: false, error: authErrorText({ name: 'AuthRetryableFetchError' }) };
-          const { data, error } = await connection.client.auth.signInWithPassword({ email, password });
-          if (error) return failure(error);
-          update((state) => sessionChanged(state, toSession(data.session)));
-          return { ok: true };
-        } catch (error) {
-          return failure(error);
-        }
-      },
-      async signUp(email, password) {
-        try {
-          const connection = await ports.connection();
-          if (!connection) return { ok: false, error: authErrorText({ name: 'AuthRetryableFetchError' }) };
-          const { data, error } = await connection.client.auth.signUp({ email, password });
-          if (error) return failure(error);
-          if (!data.session) return { ok: true, notice: CONFIRM_NOTICE };
-          update((state) => sessionChanged(state, toSession(data.session)));
-          return { ok: true };
-        } catch (error) {
-          return failure(error);
-        }
-      },
+      signIn: (email, password) =>
+        authenticate(async (auth) => {
+          const { data, error } = await auth.signInWithPassword({ email, password });
+          return { error, session: data.session };
+        }),
+      signUp: (email, password) =>
+        authenticate(async (auth) => {
+          const { data, error } = await auth.signUp({ email, password });
+          return { error, session: data.session, notice: error || data.session ? undefined : CONFIRM_NOTICE };
+        }),
       async signOut() {
         const userId = get().session?.user.id;
         try {

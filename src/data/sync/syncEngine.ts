@@ -317,13 +317,18 @@ export class SyncEngine {
 
   // ---- timers -----------------------------------------------------------------------------
 
-  private restartThemeDebounce(): void {
-    if (this.themeTimer !== null) this.ports.timers.clear(this.themeTimer);
+  /** Restarts a quiet-period timer; it does nothing once its sign-in has ended. */
+  private restartTimer(slot: 'themeTimer' | 'autosaveTimer', ms: number, run: () => Promise<void>): void {
+    if (this[slot] !== null) this.ports.timers.clear(this[slot]);
     const session = this.session;
-    this.themeTimer = this.ports.timers.set(() => {
-      this.themeTimer = null;
-      if (session === this.session) void this.syncTheme();
-    }, THEME_DEBOUNCE_MS);
+    this[slot] = this.ports.timers.set(() => {
+      this[slot] = null;
+      if (session === this.session) void run();
+    }, ms);
+  }
+
+  private restartThemeDebounce(): void {
+    this.restartTimer('themeTimer', THEME_DEBOUNCE_MS, () => this.syncTheme());
   }
 
   private async syncTheme(): Promise<void> {
@@ -356,12 +361,7 @@ export class SyncEngine {
   }
 
   private restartAutosave(): void {
-    if (this.autosaveTimer !== null) this.ports.timers.clear(this.autosaveTimer);
-    const session = this.session;
-    this.autosaveTimer = this.ports.timers.set(() => {
-      this.autosaveTimer = null;
-      if (session === this.session) void this.autosave();
-    }, AUTOSAVE_MS);
+    this.restartTimer('autosaveTimer', AUTOSAVE_MS, () => this.autosave());
   }
 
   private autosave(): Promise<void> {

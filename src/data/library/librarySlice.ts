@@ -3,7 +3,7 @@
 // first user signs in, from the ports the root gives: the backend, the local store, the
 // connectivity and the timers.
 import type { SliceDefinition } from '../../lib/store/slice';
-import type { Schedule, ScheduleItem, Setlist, Song } from '../../model/records';
+import type { ItemId, Schedule, ScheduleItem, Setlist, Song } from '../../model/records';
 import type { Theme } from '../../model/theme';
 import type { Session } from '../sessionCheck';
 import type { LocalStore } from '../localStore/localStore';
@@ -12,6 +12,8 @@ import { commitWorkingItems } from '../stamping';
 import type { SyncBackend } from '../sync/syncBackend';
 import { SyncEngine, type Connectivity, type Timers } from '../sync/syncEngine';
 import { emptyWorkingSet, openSchedule, type WorkingSet } from '../sync/workingSet';
+import { pushRecent, removeRecent } from '../localStore/recentList';
+import type { RecentSource } from '../recentSearch';
 
 export interface LibraryResources {
   backend: SyncBackend | null;
@@ -43,6 +45,9 @@ export interface LibraryActions {
   /** An operator change of the open schedule's items; the schedule takes the whole list. */
   changeItems(items: ScheduleItem[]): void;
   setTheme(theme: Theme): void;
+  /** A song was used: it goes first in the recent list (kept per user, or "guest"). */
+  useRecent(song: RecentSource): void;
+  forgetRecent(id: ItemId): void;
   uploadMedia(file: Blob & { name: string }): Promise<string>;
   /** Resolves when no load runs and every write has ended. */
   idle(): Promise<void>;
@@ -147,6 +152,16 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
       },
       setTheme(theme) {
         commit((set) => ({ ...set, theme }));
+      },
+      useRecent(song) {
+        if (!resources) return;
+        const recent = pushRecent(resources.store, get().userId, get().recent, song, now());
+        update((set) => ({ ...set, recent }));
+      },
+      forgetRecent(id) {
+        if (!resources) return;
+        const recent = removeRecent(resources.store, get().userId, get().recent, id);
+        update((set) => ({ ...set, recent }));
       },
       async uploadMedia(file) {
         const sync = await ready;

@@ -12,7 +12,7 @@ describe('control window start-up in a browser', () => {
     await rig?.close();
   });
 
-  it('hands over after the minimum time and draws the workspace', async () => {
+  it('hands over after the minimum time and, with no backend known, draws the login screen', async () => {
     const page = await rig.browser.newPage({ viewport: { width: 1280, height: 800 } });
     await page.goto(`${rig.origin}/`);
     await page.getByTestId('startup-overlay').waitFor();
@@ -20,7 +20,7 @@ describe('control window start-up in a browser', () => {
     await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 10_000 });
     const goneAt = await page.evaluate(() => Date.now());
     expect(goneAt - mountedAt).toBeGreaterThanOrEqual(3_000 + 650);
-    expect(await page.getByTestId('control-workspace').isVisible()).toBe(true);
+    expect(await page.getByTestId('login-screen').isVisible()).toBe(true);
     await page.close();
   });
 

@@ -28,6 +28,8 @@ export interface DesktopApp {
   waitForEvent(predicate: (e: WindowEvent) => boolean, timeoutMs?: number): Promise<WindowEvent>;
   /** Whether the host process is still running. */
   running(): boolean;
+  /** Kills the host at once (SIGKILL, by its process id), as a crash or a power cut would; the folders stay. */
+  kill(): Promise<void>;
   /** Ends the WebDriver session and the host; with keepHome the folders survive for a restart. */
   stop(options?: { keepHome?: boolean }): Promise<void>;
 }
@@ -135,6 +137,13 @@ export async function startDesktopApp(options: StartOptions = {}): Promise<Deskt
     events,
     waitForEvent: (predicate, timeoutMs = 15_000) => waitFor(() => events().find(predicate), timeoutMs, 'evento de janela'),
     running: () => hostRunning(eventLog),
+    async kill() {
+      const pids = execFileSync('pgrep', ['-f', `event-log=${eventLog}`], { encoding: 'utf8' }).split('\n').filter(Boolean);
+      for (const pid of pids) process.kill(Number(pid), 'SIGKILL');
+      await driver.quit().catch(() => undefined);
+      webdriver.kill();
+      await waitFor(() => (hostRunning(eventLog) ? undefined : true), 5_000, 'o fim do host');
+    },
     async stop({ keepHome = false } = {}) {
       await driver.quit().catch(() => undefined);
       webdriver.kill();

@@ -5,13 +5,28 @@ import type { SessionCheckAnswer } from '../data/sessionCheck';
 import type { HinovaBridge } from '../platform/bridge';
 import { NEWEST_NOTES_VERSION } from '../shell/help/changeNotes';
 import { AppRoot } from './AppRoot';
+import type { ControlServices } from './controlPorts';
+import { LocalStore } from '../data/localStore/localStore';
+import { memoryStorage } from '../data/localStore/storage';
+
+// A signed-in operator on a device without a backend: the library loads from the local store.
+const offlineServices = (): ControlServices => {
+  const storage = memoryStorage();
+  return {
+    storage,
+    connection: () => Promise.resolve(null),
+    checkSession: () => Promise.resolve({ session: null }),
+    libraryResources: () =>
+      Promise.resolve({ backend: null, store: new LocalStore(storage), connectivity: { online: () => false, onOnline: () => () => {} } }),
+  };
+};
 
 function fakeBridge(): HinovaBridge & { invoke: ReturnType<typeof vi.fn> } {
   return { windowLabel: 'main', invoke: vi.fn(() => Promise.resolve(null)), call: vi.fn(() => Promise.resolve(false)), listen: vi.fn(() => () => {}) };
 }
 
 const answerAfter = (ms: number) => () =>
-  new Promise<SessionCheckAnswer>((resolve) => setTimeout(() => resolve({ session: null }), ms));
+  new Promise<SessionCheckAnswer>((resolve) => setTimeout(() => resolve({ session: { user: { id: 'u1', email: 'ana@example.com' } } }), ms));
 
 const noUpdate = () => new Promise<never>(() => {});
 
@@ -32,7 +47,7 @@ describe('control window root', () => {
     const bridge = fakeBridge();
     window.__HINOVA__ = bridge;
     const mountedBefore = Date.now();
-    render(<AppRoot checkSession={answerAfter(200)} checkForUpdate={noUpdate} />);
+    render(<AppRoot checkSession={answerAfter(200)} services={offlineServices()} checkForUpdate={noUpdate} />);
     expect(window.__hinovaMountedAt).toBe(mountedBefore);
     expect(screen.getByTestId('startup-overlay').dataset.phase).toBe('entering');
     expect(screen.queryByTestId('control-workspace')).toBeNull();
@@ -56,7 +71,7 @@ describe('control window root', () => {
   });
 
   it('outside the shell the overlay still leaves after the two conditions', async () => {
-    render(<AppRoot checkSession={answerAfter(5000)} checkForUpdate={noUpdate} />);
+    render(<AppRoot checkSession={answerAfter(5000)} services={offlineServices()} checkForUpdate={noUpdate} />);
     await advance(4999);
     expect(screen.getByTestId('startup-overlay').dataset.phase).toBe('visible');
     await advance(1 + 650);
@@ -69,7 +84,7 @@ describe('title bar in the control window', () => {
 
   it('shows the menus once someone is signed in; feedback and change notes open their dialogs', async () => {
     const signedIn = () => Promise.resolve({ session: { user: { id: 'u1', email: 'ana@igreja.org' } } });
-    render(<AppRoot checkSession={signedIn} checkForUpdate={noUpdate} />);
+    render(<AppRoot checkSession={signedIn} services={offlineServices()} checkForUpdate={noUpdate} />);
     const press = (name: string) => fireEvent.pointerDown(screen.getByRole('menuitem', { name }), { button: 0, ctrlKey: false });
 
     await screen.findByRole('menuitem', { name: 'Arquivo' });

@@ -1,23 +1,27 @@
 // The control window's application root: it makes the one application store with the real
 // ports, starts the splash hand-over when it mounts, draws only the start-up overlay while the
-// session check is pending, then the workspace under the overlay until the overlay has left.
-// It also owns the window-wide pieces every screen shares: the title bar above the workspace,
-// the Escape listener and the toasts.
+// session check is pending, then the title bar and, below it, the login screen or the workspace
+// until the overlay has left. It also owns the window-wide pieces every screen shares: the
+// title bar, the Escape listener and the toasts.
 
 import { useEffect, useMemo, type ComponentType } from 'react';
+import { probeProject } from '../data/backend/probeProject';
 import { readChangelogSeen, writeChangelogSeen } from '../data/changelogSeen';
-import { checkSession as checkSessionOnce, type SessionCheck } from '../data/sessionCheck';
+import type { SessionCheck } from '../data/sessionCheck';
 import { StoreProvider } from '../lib/store/StoreProvider';
 import { Toaster } from '../lib/ui/toast';
 import { installEscapeKey } from '../lib/ui/useEscapeClose';
 import { ControlWorkspace } from '../live/ControlWorkspace';
 import { invokeCommand, isShell } from '../platform/bridge';
+import { AccountGate } from '../shell/account/AccountGate';
+import { ProfileMenu as AccountProfileMenu } from '../shell/account/ProfileMenu';
 import { StartupOverlay } from '../shell/startup/StartupOverlay';
 import { useStartup, useStartupActions } from '../shell/startup/useStartup';
 import { ControlTitleBar } from '../shell/titleBar/ControlTitleBar';
 import { checkSiteForUpdate } from '../shell/titleBar/siteUpdateCheck';
 import type { ProfileMenuProps } from '../shell/titleBar/TopBar';
 import type { UpdateCheck } from '../shell/titleBar/useUpdateNotice';
+import { controlServices, type ControlServices } from './controlPorts';
 import { useMenuActions } from './menuActions';
 import { createControlStore } from './store/createControlStore';
 
@@ -25,28 +29,36 @@ declare global {
   interface Window {
     /** When the root mounted (ms since the epoch); start-up tests compare it with the host's clock. */
     __hinovaMountedAt?: number;
+    /** The window's store, for end-to-end tests that drive library operations before their screens exist. */
+    __hinovaStore?: ReturnType<typeof createControlStore>;
   }
 }
 
 export interface AppRootProps {
-  /** Where the first session answer comes from; the account client plugs in here. */
+  /** Where the first session answer comes from; the window's backend client unless a test gives one. */
   checkSession?: SessionCheck;
+  /** The account and library services; the real ones unless a test gives its own. */
+  services?: ControlServices;
   /** The title bar's update check; the product site's by default. */
   checkForUpdate?: UpdateCheck;
-  /** The account's profile button and menu for the title bar. */
+  /** The profile button and menu of the title bar; the account's by default. */
   ProfileMenu?: ComponentType<ProfileMenuProps>;
 }
 
-export function AppRoot({ checkSession = checkSessionOnce, checkForUpdate = checkSiteForUpdate, ProfileMenu }: AppRootProps) {
-  const store = useMemo(
-    () =>
-      createControlStore({
-        startup: { checkSession, closeSplash: isShell() ? () => invokeCommand('close_splashscreen') : null },
-        titleBar: { readChangelogSeen, writeChangelogSeen },
-      }),
-    [checkSession],
-  );
+export function AppRoot({ checkSession, services, checkForUpdate = checkSiteForUpdate, ProfileMenu = AccountProfileMenu }: AppRootProps) {
+  const store = useMemo(() => {
+    const real = services ?? controlServices();
+    return createControlStore({
+      startup: { checkSession: checkSession ?? real.checkSession, closeSplash: isShell() ? () => invokeCommand('close_splashscreen') : null },
+      titleBar: { readChangelogSeen, writeChangelogSeen },
+      account: { connection: real.connection, storage: real.storage, probe: probeProject, restart: () => window.location.reload() },
+      library: { resources: real.libraryResources },
+    });
+  }, [checkSession, services]);
   useEffect(() => installEscapeKey(window), []);
+  useEffect(() => {
+    window.__hinovaStore = store;
+  }, [store]);
 
   return (
     <StoreProvider store={store}>
@@ -73,7 +85,9 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
         <>
           <ControlTitleBar operations={menuActions} checkForUpdate={checkForUpdate} ProfileMenu={ProfileMenu} />
           <div className="absolute inset-x-0 top-10 bottom-0">
-            <ControlWorkspace />
+            <AccountGate>
+              <ControlWorkspace />
+            </AccountGate>
           </div>
         </>
       )}

@@ -16,6 +16,7 @@ import { installFileAccess } from '../lib/fileAccess';
 import { layoutStore } from '../render/layoutStore';
 import { setMediaAddressResolver } from '../render/backgroundSource';
 import { assetAddress, assetBase } from '../platform/assets';
+import { prepareControlStorage } from './controlPorts';
 
 function viewFor(role: PageRole): ReactElement {
   switch (role.kind) {
@@ -47,4 +48,5 @@ if (isShell()) {
 
 const container = document.getElementById('root');
 if (!container) throw new Error('Elemento raiz "#root" ausente na página.');
-createRoot(container).render(<StrictMode>{viewFor(role)}</StrictMode>);
+// The control window clears an older build's keys first; when it did, the page reloads instead.
+if (role.kind !== 'control' || prepareControlStorage()) createRoot(container).render(<StrictMode>{viewFor(role)}</StrictMode>);

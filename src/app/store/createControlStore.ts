@@ -6,21 +6,31 @@ import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { SliceDefinition } from '../../lib/store/slice';
 import { startupSlice, type StartupActions, type StartupPorts, type StartupState } from '../../shell/startup/startupSlice';
 import { titleBarSlice, type TitleBarActions, type TitleBarPorts, type TitleBarState } from '../../shell/titleBar/titleBarSlice';
+import { accountSlice, type AccountActions, type AccountPorts, type AccountState } from '../../data/account/accountSlice';
+import { librarySlice, type LibraryActions, type LibraryPorts } from '../../data/library/librarySlice';
+import type { WorkingSet } from '../../data/sync/workingSet';
 
 export interface ControlState {
   startup: StartupState;
   titleBar: TitleBarState;
+  account: AccountState;
+  library: WorkingSet;
 }
 
 export interface ControlActions {
   startup: StartupActions;
   titleBar: TitleBarActions;
+  account: AccountActions;
+  library: LibraryActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
 export interface ControlPorts {
   startup: StartupPorts;
   titleBar: TitleBarPorts;
+  /** Without them the window has no account: nobody signs in (tests of other slices). */
+  account?: Omit<AccountPorts, 'clearUserData'>;
+  library?: LibraryPorts;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
   now?: () => number;
 }
@@ -35,7 +45,7 @@ export type ControlStore = StoreApi<ControlStoreShape>;
 export function createControlStore(ports: ControlPorts): ControlStore {
   const now = ports.now ?? Date.now;
   const store = createStore<ControlStoreShape>()(() => ({
-    state: { startup: startupSlice.initial, titleBar: titleBarSlice.initial },
+    state: { startup: startupSlice.initial, titleBar: titleBarSlice.initial, account: accountSlice.initial, library: librarySlice.initial },
     actions: {} as ControlActions,
   }));
 
@@ -51,11 +61,34 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     );
   }
 
-  store.setState({
-    actions: {
-      startup: mount(startupSlice, ports.startup),
-      titleBar: mount(titleBarSlice, ports.titleBar),
-    },
+  const startup = mount(startupSlice, ports.startup);
+  const titleBar = mount(titleBarSlice, ports.titleBar);
+  const library = mount(librarySlice, ports.library ?? { resources: () => new Promise(() => {}) });
+  const account = mount(accountSlice, {
+    connection: () => Promise.resolve(null),
+    ...ports.account,
+    clearUserData: (userId) => library.clearForSignOut(userId),
   });
+  store.setState({ actions: { startup, titleBar, account, library } });
+  followSession(store);
   return store;
+}
+
+/**
+ * The first answer of the start-up check hands the session to the account, whose changes then
+ * drive the library: a new user loads, none empties the working set.
+ */
+function followSession(store: ControlStore): void {
+  let following = false;
+  let session = store.getState().state.account.session;
+  store.subscribe(({ state, actions }) => {
+    if (!following && state.startup.sessionAnswer) {
+      following = true;
+      actions.account.follow(state.startup.sessionAnswer.session);
+    }
+    if (state.account.session !== session) {
+      session = state.account.session;
+      void actions.library.sessionChanged(session);
+    }
+  });
 }

@@ -1,10 +1,10 @@
 // The control window's title bar with the dialogs its own entries open, fed from the store:
-// the session of the start-up answer (the account's session check plugs in there) and the
-// title bar's slice. The root hands in where the other entries lead.
+// the account's session and the title bar's slice. The root hands in where the other entries
+// lead.
 import type { ComponentType } from 'react';
 import { FeedbackDialog } from '../feedback/FeedbackDialog';
 import { HelpDialog } from '../help/HelpDialog';
-import { useStartup } from '../startup/useStartup';
+import { useAccount } from '../account/useAccount';
 import { hasUnseenChangelog } from './titleBarSlice';
 import { TopBar, type ProfileMenuProps } from './TopBar';
 import type { TopBarOperations } from './topBarOperations';
@@ -18,7 +18,7 @@ export interface ControlTitleBarProps {
 }
 
 export function ControlTitleBar({ operations, checkForUpdate, ProfileMenu }: ControlTitleBarProps) {
-  const session = useStartup((state) => state.sessionAnswer?.session ?? null);
+  const session = useAccount((state) => state.session);
   const unseen = useTitleBar(hasUnseenChangelog);
   const feedbackOpen = useTitleBar((state) => state.feedbackOpen);
   const helpTab = useTitleBar((state) => state.helpTab);

@@ -1,0 +1,175 @@
+// The working set as a slice of the application store, with the operations that change the
+// library and their cloud writes. The synchronisation engine (src/data/sync) is made when the
+// first user signs in, from the ports the root gives: the backend, the local store, the
+// connectivity and the timers.
+import type { SliceDefinition } from '../../lib/store/slice';
+import type { ItemId, Schedule, ScheduleItem, Setlist, Song } from '../../model/records';
+import type { Theme } from '../../model/theme';
+import type { Session } from '../sessionCheck';
+import type { LocalStore } from '../localStore/localStore';
+import { isValidUserId } from '../localStore/localStore';
+import { commitWorkingItems } from '../stamping';
+import type { SyncBackend } from '../sync/syncBackend';
+import { SyncEngine, type Connectivity, type Timers } from '../sync/syncEngine';
+import { emptyWorkingSet, openSchedule, type WorkingSet } from '../sync/workingSet';
+import { pushRecent, removeRecent } from '../localStore/recentList';
+import type { RecentSource } from '../recentSearch';
+
+export interface LibraryResources {
+  backend: SyncBackend | null;
+  store: LocalStore;
+  connectivity: Connectivity;
+}
+
+export interface LibraryPorts {
+  resources(): Promise<LibraryResources>;
+  timers?: Timers;
+  /** Fills the lyrics of working items that lack them (the lyrics search's job). */
+  fillLyrics?(): void;
+}
+
+export interface LibraryActions {
+  /** Follows the account: a new user loads, none empties the working set. */
+  sessionChanged(session: Session | null): Promise<void>;
+  /** Sign-out: the user's library keys go, except records the cloud has not confirmed. */
+  clearForSignOut(userId: string): void;
+  saveSong(song: Song): void;
+  deleteSong(id: number | string): Promise<void>;
+  saveSetlist(setlist: Setlist): void;
+  deleteSetlist(id: string): Promise<void>;
+  saveSchedule(schedule: Schedule, options?: { create?: boolean }): void;
+  deleteSchedule(id: string): Promise<void>;
+  openSchedule(id: string): void;
+  /** The opening's lyrics filling ended: the autosave may run a second later. */
+  openingFinished(): void;
+  /** An operator change of the open schedule's items; the schedule takes the whole list. */
+  changeItems(items: ScheduleItem[]): void;
+  setTheme(theme: Theme): void;
+  /** A song was used: it goes first in the recent list (kept per user, or "guest"). */
+  useRecent(song: RecentSource): void;
+  forgetRecent(id: ItemId): void;
+  uploadMedia(file: Blob & { name: string }): Promise<string>;
+  /** Resolves when no load runs and every write has ended. */
+  idle(): Promise<void>;
+}
+
+const defaultTimers: Timers = { set: (callback, ms) => setTimeout(callback, ms), clear: (handle) => clearTimeout(handle as number) };
+
+function replaceOrAppend<T extends { id: string | number }>(list: readonly T[], record: T): T[] {
+  const index = list.findIndex((old) => String(old.id) === String(record.id));
+  return index >= 0 ? list.map((old, position) => (position === index ? record : old)) : [...list, record];
+}
+
+export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions, LibraryPorts> = {
+  key: 'library',
+  initial: emptyWorkingSet(),
+  actions: ({ get, update, now }, ports) => {
+    let engine: SyncEngine | null = null;
+    let resources: LibraryResources | null = null;
+    const ready = ports.resources().then((loaded) => {
+      resources = loaded;
+      engine = new SyncEngine({
+        backend: loaded.backend,
+        store: loaded.store,
+        connectivity: loaded.connectivity,
+        timers: ports.timers ?? defaultTimers,
+        now,
+        get,
+        update,
+        fillLyrics: ports.fillLyrics,
+      });
+      return engine;
+    });
+    const commit = (operation: (set: WorkingSet) => WorkingSet) => (engine ? engine.commit(operation) : update(operation));
+    const signedIn = () => get().userId !== null;
+
+    return {
+      async sessionChanged(session) {
+        const sync = await ready;
+        const userId = session?.user.id;
+        if (isValidUserId(userId)) {
+          if (userId === get().userId) return;
+          sync.stop();
+          update(() => ({ ...emptyWorkingSet(), userId }));
+          await sync.signedIn(userId);
+        } else if (get().userId !== null) {
+          sync.stop();
+          update(() => emptyWorkingSet());
+        }
+      },
+      clearForSignOut(userId) {
+        resources?.store.clearUserData(userId, engine?.unsentRecords() ?? {});
+        engine?.stop();
+        update(() => emptyWorkingSet());
+      },
+      saveSong(song) {
+        commit((set) => ({ ...set, songs: replaceOrAppend(set.songs, song) }));
+        if (signedIn()) void engine?.send('songs', song.id, { message: 'Erro ao salvar música no Supabase:' });
+      },
+      async deleteSong(id) {
+        await (engine ? engine.delete('songs', id) : Promise.resolve(commit((set) => ({ ...set, songs: set.songs.filter((song) => String(song.id) !== String(id)) }))));
+      },
+      saveSetlist(setlist) {
+        commit((set) => ({ ...set, setlists: replaceOrAppend(set.setlists, setlist) }));
+        if (signedIn()) void engine?.send('setlists', setlist.id, { message: 'Erro ao sincronizar setlist com o Supabase:' });
+      },
+      async deleteSetlist(id) {
+        await engine?.delete('setlists', id);
+      },
+      saveSchedule(schedule, options = {}) {
+        commit((set) => ({
+          ...set,
+          schedules: options.create ? [schedule, ...set.schedules.filter((old) => old.id !== schedule.id)] : replaceOrAppend(set.schedules, schedule),
+          workingItems: set.openScheduleId === schedule.id ? schedule.songs : set.workingItems,
+        }));
+        if (signedIn() && !schedule.isLocal && (!options.create || resources?.connectivity.online())) {
+          void engine?.send('schedules', schedule.id, {
+            message: options.create ? 'Erro ao sincronizar nova programação com o Supabase:' : 'Erro ao sincronizar inserção de música:',
+          });
+        }
+      },
+      async deleteSchedule(id) {
+        await engine?.delete('schedules', id, { whenOffline: 'wait' });
+      },
+      openSchedule(id) {
+        engine?.openingStarted();
+        commit((set) => {
+          const schedule = set.schedules.find((entry) => entry.id === id);
+          if (!schedule) return set;
+          return { ...set, openScheduleId: id, theme: schedule.theme, workingItems: [...schedule.songs], selectedItemId: schedule.songs[0]?.id ?? null };
+        });
+      },
+      openingFinished() {
+        engine?.openingFinished();
+      },
+      changeItems(items) {
+        commit((set) => {
+          const open = openSchedule(set);
+          if (!open) return { ...set, workingItems: items };
+          const schedule = commitWorkingItems(open, items, now());
+          return { ...set, workingItems: items, schedules: set.schedules.map((entry) => (entry.id === open.id ? schedule : entry)) };
+        });
+      },
+      setTheme(theme) {
+        commit((set) => ({ ...set, theme }));
+      },
+      useRecent(song) {
+        if (!resources) return;
+        const recent = pushRecent(resources.store, get().userId, get().recent, song, now());
+        update((set) => ({ ...set, recent }));
+      },
+      forgetRecent(id) {
+        if (!resources) return;
+        const recent = removeRecent(resources.store, get().userId, get().recent, id);
+        update((set) => ({ ...set, recent }));
+      },
+      async uploadMedia(file) {
+        const sync = await ready;
+        return sync.uploadMedia(file);
+      },
+      async idle() {
+        await (await ready).idle();
+      },
+    };
+  },
+};

@@ -1,0 +1,216 @@
+// The engine against an in-memory backend, with manual timers and a fixed clock: each case is a
+// way the sync rules could lose data.
+import { describe, expect, it, vi } from 'vitest';
+import { SyncEngine, mediaObjectName, type Timers } from './syncEngine';
+import type { Answer, Row, RowChange, SyncBackend, Table } from './syncBackend';
+import { emptyWorkingSet, type WorkingSet } from './workingSet';
+import { LocalStore, userKey } from '../localStore/localStore';
+import { memoryStorage } from '../localStore/storage';
+import type { Song } from '../../model/records';
+
+const T0 = Date.UTC(2026, 10, 4, 12);
+const iso = (ms: number) => new Date(ms).toISOString();
+
+class MemoryBackend implements SyncBackend {
+  tables = new Map<Table, Map<string, Row>>();
+  live: string | null = 'u';
+  failing = false;
+  upserts: Row[] = [];
+  gate: Promise<void> | null = null;
+  listener: ((change: RowChange) => void) | null = null;
+  rows(table: Table) {
+    if (!this.tables.has(table)) this.tables.set(table, new Map());
+    return this.tables.get(table)!;
+  }
+  private ok<T>(data: T): Answer<T> {
+    return this.failing ? { data: null, error: { message: 'Failed to fetch' } } : { data, error: null };
+  }
+  async liveUserId() { return this.live; }
+  async selectOwned(table: Table) { return this.ok([...this.rows(table).values()]); }
+  async selectSettings() { return this.ok(this.rows('hnv-settings').get('u') ?? null); }
+  async selectStamp(table: Table, id: string) { const row = this.rows(table).get(id); return this.ok(row ? { updated_at: String(row.updated_at) } : null); }
+  async upsert(table: Table, row: Row) {
+    if (this.gate) await this.gate;
+    if (this.failing) return this.ok(null);
+    this.upserts.push(row);
+    this.rows(table).set(String(table === 'hnv-settings' ? row.user_id : row.id), row);
+    return this.ok(null);
+  }
+  async insert(table: Table, row: Row) { return this.upsert(table, row); }
+  async remove(table: Table, id: string) { if (this.failing) return this.ok(null); this.rows(table).delete(id); return this.ok(null); }
+  subscribe(_userId: string, onChange: (change: RowChange) => void) { this.listener = onChange; return () => (this.listener = null); }
+  async upload() { return this.ok('http://x/y'); }
+}
+
+function manualTimers() {
+  const pending = new Set<{ callback: () => void; at: number }>();
+  let clock = 0;
+  const timers: Timers & { advance(ms: number): void } = {
+    set(callback, ms) { const handle = { callback, at: clock + ms }; pending.add(handle); return handle; },
+    clear(handle) { pending.delete(handle as never); },
+    advance(ms) {
+      clock += ms;
+      for (const handle of [...pending].sort((a, b) => a.at - b.at)) if (handle.at <= clock) { pending.delete(handle); handle.callback(); }
+    },
+  };
+  return timers;
+}
+
+function setup(options: { online?: boolean; storage?: Record<string, string> } = {}) {
+  const backend = new MemoryBackend();
+  const storage = memoryStorage(options.storage);
+  const store = new LocalStore(storage, { log: { error: vi.fn(), warn: vi.fn(), log: vi.fn() } });
+  let set: WorkingSet = emptyWorkingSet();
+  let now = T0;
+  const timers = manualTimers();
+  const online = { value: options.online ?? true };
+  const engine = new SyncEngine({
+    backend, store, timers,
+    now: () => now,
+    connectivity: { online: () => online.value, onOnline: () => () => {} },
+    get: () => set,
+    update: (operation) => (set = operation(set)),
+    log: { error: vi.fn(), warn: vi.fn(), log: vi.fn() },
+  });
+  return { backend, storage, store, engine, timers, online, get: () => set, tick: (ms: number) => (now += ms) };
+}
+
+const song = (id: number, title: string, updatedAt: number): Song => ({ id, title, artist: 'A', slides: ['x'], updatedAt: iso(updatedAt) });
+const songRow = (id: number, title: string, updatedAt: number): Row => ({ id: String(id), user_id: 'u', title, artist: 'A', slides: ['x'], type: 'lyrics', updated_at: iso(updatedAt) });
+
+describe('the full load', () => {
+  it('merges by stamp, uploads fresh records later, drops records deleted elsewhere, writes the keys', async () => {
+    const local = [song(1, 'local newer', T0), song(2, 'fresh', T0), song(3, 'deleted elsewhere', T0), song(4, 'local older', T0 - 10)];
+    const { backend, engine, storage, timers, get } = setup({
+      storage: { [userKey('songs', 'u')]: JSON.stringify(local), [userKey('synced_songs', 'u')]: '["3"]' },
+    });
+    backend.rows('hnv-songs').set('1', songRow(1, 'cloud older', T0 - 5));
+    backend.rows('hnv-songs').set('4', songRow(4, 'cloud newer', T0));
+    await engine.signedIn('u');
+    expect(get().songs.map((s) => s.title)).toEqual(['local newer', 'cloud newer', 'fresh']);
+    expect(get().loaded).toBe(true);
+    expect(JSON.parse(storage.getItem(userKey('songs', 'u'))!).map((s: Song) => s.id)).toEqual([1, 4, 2]);
+    timers.advance(500);
+    await engine.idle();
+    expect(backend.upserts.map((row) => row.id)).toEqual(['1']);
+    timers.advance(500);
+    await engine.idle();
+    expect(backend.upserts.filter((row) => row.id).map((row) => row.id)).toEqual(['1', '2']);
+  });
+
+  it('without a live session of the user the library stays as stored (public reads answer [])', async () => {
+    const { backend, engine, get } = setup({ storage: { [userKey('songs', 'u')]: JSON.stringify([song(1, 'kept', T0)]), [userKey('synced_songs', 'u')]: '["1"]' } });
+    backend.live = null;
+    await engine.signedIn('u');
+    expect(get().songs.map((s) => s.title)).toEqual(['kept']);
+  });
+
+  it('keeps an offline theme change newer than the settings row', async () => {
+    const localTheme = { fontFamily: 'Lato', clientUpdatedAt: T0 };
+    const { backend, engine, get } = setup({ storage: { [userKey('theme', 'u')]: JSON.stringify(localTheme) } });
+    backend.rows('hnv-settings').set('u', { user_id: 'u', theme: { fontFamily: 'Roboto', clientUpdatedAt: T0 - 1 }, updated_at: iso(T0) });
+    await engine.signedIn('u');
+    expect(get().theme.fontFamily).toBe('Lato');
+  });
+
+  it('never undoes an operator change made while it ran', async () => {
+    const { backend, engine, get } = setup();
+    backend.rows('hnv-songs').set('1', songRow(1, 'cloud', T0 - 5));
+    let release = () => {};
+    backend.live = 'u';
+    const slow = backend.selectOwned.bind(backend);
+    backend.selectOwned = async (table) => { if (table === 'hnv-songs') await new Promise<void>((r) => (release = r)); return slow(table); };
+    const loading = engine.signedIn('u');
+    await vi.waitFor(() => expect(release).not.toBe(undefined));
+    await new Promise((r) => setTimeout(r, 0));
+    engine.commit((set) => ({ ...set, songs: [song(9, 'typed during load', T0)] }));
+    release();
+    await loading;
+    expect(get().songs.map((s) => s.title).sort()).toEqual(['cloud', 'typed during load']);
+  });
+});
+
+describe('cloud writes', () => {
+  it('go one at a time per record with its own stamp; a deletion cancels the pending ones', async () => {
+    const { backend, engine } = setup();
+    await engine.signedIn('u');
+    let open = () => {};
+    backend.gate = new Promise((r) => (open = r));
+    engine.commit((set) => ({ ...set, songs: [song(1, 'v1', T0)] }));
+    void engine.send('songs', 1);
+    await new Promise((r) => setTimeout(r, 0));
+    engine.commit((set) => ({ ...set, songs: [song(1, 'v2', T0 + 1)] }));
+    void engine.send('songs', 1);
+    void engine.send('songs', 1);
+    const deleting = engine.delete('songs', 1);
+    open();
+    backend.gate = null;
+    await deleting;
+    await engine.idle();
+    // The first write had started (it sends the record as it then was); the others were dropped.
+    expect(backend.upserts.map((row) => row.title)).toEqual(['v1']);
+    expect(backend.rows('hnv-songs').has('1')).toBe(false);
+  });
+
+  it('a confirmed deletion stays deleted against a late copy, and a later edit restores it', async () => {
+    const { backend, engine, get, tick } = setup();
+    await engine.signedIn('u');
+    engine.commit((set) => ({ ...set, songs: [song(1, 'x', T0)] }));
+    await engine.delete('songs', 1);
+    backend.listener!({ table: 'hnv-songs', event: 'INSERT', row: songRow(1, 'late write', T0), oldId: null });
+    await engine.idle();
+    expect(get().songs).toEqual([]);
+    expect(backend.rows('hnv-songs').has('1')).toBe(false);
+    tick(10_000);
+    backend.listener!({ table: 'hnv-songs', event: 'UPDATE', row: songRow(1, 'edited later', T0 + 10_000), oldId: null });
+    expect(get().songs.map((s) => s.title)).toEqual(['edited later']);
+  });
+
+  it('sign-out keeps the records the cloud has not confirmed', async () => {
+    const { backend, engine, store } = setup();
+    await engine.signedIn('u');
+    backend.failing = true;
+    engine.commit((set) => ({ ...set, songs: [song(1, 'unsent', T0)] }));
+    await engine.send('songs', 1);
+    store.clearUserData('u', engine.unsentRecords());
+    expect(store.readUserData('u', T0).songs.map((s) => s.title)).toEqual(['unsent']);
+  });
+});
+
+describe('realtime', () => {
+  it('a row older than the local copy is written back instead of applied; received ids join the synced list', async () => {
+    const { backend, engine, get, store } = setup();
+    await engine.signedIn('u');
+    engine.commit((set) => ({ ...set, songs: [song(1, 'local', T0)] }));
+    backend.listener!({ table: 'hnv-songs', event: 'UPDATE', row: songRow(1, 'stale', T0 - 1), oldId: null });
+    await engine.idle();
+    expect(get().songs[0].title).toBe('local');
+    expect(backend.upserts.at(-1)?.title).toBe('local');
+    expect(store.readIdList(userKey('synced_songs', 'u'))).toContain('1');
+  });
+
+  it('an empty slides row never empties a working item; a newer open schedule with the same ids brings changed items', async () => {
+    const { backend, engine, get } = setup();
+    await engine.signedIn('u');
+    const item = { id: 1, title: 'Santo', artist: 'A', slides: ['letra'], updatedAt: iso(T0) };
+    const other = { id: 2, title: 'Outro', artist: 'A', slides: ['b'], updatedAt: iso(T0) };
+    const schedule = { id: 's', name: 'Culto', date: '2026-11-04', songs: [item, other], theme: get().theme, createdAt: iso(T0), updatedAt: iso(T0) };
+    engine.commit((set) => ({ ...set, schedules: [schedule], openScheduleId: 's', workingItems: [item, other], selectedItemId: 2 }));
+    backend.listener!({ table: 'hnv-songs', event: 'UPDATE', row: { ...songRow(1, 'Santo', T0 + 5), slides: [] }, oldId: null });
+    expect(get().workingItems[0].slides).toEqual(['letra']);
+    const changed = { ...other, title: 'Outro editado', updatedAt: iso(T0 + 10) };
+    backend.listener!({
+      table: 'hnv-schedules', event: 'UPDATE',
+      row: { id: 's', user_id: 'u', name: 'Culto', date: '2026-11-04', songs: [get().workingItems[0], changed], theme: get().theme, created_at: iso(T0), updated_at: iso(T0 + 10) },
+      oldId: null,
+    });
+    expect(get().workingItems.map((i) => i.title)).toEqual(['Santo', 'Outro editado']);
+    expect(get().selectedItemId).toBe(2);
+  });
+});
+
+it.each([
+  ['foto.JPG', 'id.JPG'],
+  ['../../x.p/ng?a=1', 'id.pnga1'],
+  ['sem-extensao', 'id'],
+])('media object name for %s', (name, expected) => expect(mediaObjectName(name, () => 'id')).toBe(expected));

@@ -88,22 +88,11 @@ try {
   const page = await browser.context.newPage();
   await page.goto(`http://127.0.0.1:${address.port}/${HARNESS}`);
   await page.waitForFunction(() => 'renderHarness' in window, undefined, { timeout: 60_000 });
-  // Count the layouts the fitting makes: each trial reads the slide text's height once.
-  await page.evaluate(() => {
-    const original = Object.getOwnPropertyDescriptor(HTMLElement.prototype, 'offsetHeight');
-    window.fitLayouts = 0;
-    Object.defineProperty(HTMLElement.prototype, 'offsetHeight', {
-      get() {
-        if (this.hasAttribute('data-slide-text')) window.fitLayouts += 1;
-        return original.get.call(this);
-      },
-    });
-  });
   const figures = (list) =>
     `mediana ${percentile(list, 50).toFixed(2)} ms, p95 ${percentile(list, 95).toFixed(2)} ms, máx ${list.at(-1).toFixed(2)} ms`;
   // Draws every spec in turn with the harness's timing call, one frame apart.
   const timeDraws = (timing, specs) => traced(page, () => page.evaluate(async ({ timing, specs }) => {
-    window.fitLayouts = 0;
+    window.renderHarness.takeFitLayouts();
     const times = [];
     const factors = new Set();
     for (const next of specs) {
@@ -113,7 +102,7 @@ try {
       factors.add(document.querySelector('[data-slide-text]')?.style.fontSize);
       await window.renderHarness.nextFrame();
     }
-    return { times, layouts: window.fitLayouts, distinctSizes: factors.size };
+    return { times, layouts: window.renderHarness.takeFitLayouts(), distinctSizes: factors.size };
   }, { timing, specs }));
   const report = (title, count, { result, cpu }) => {
     const wall = [...result.times].sort((a, b) => a - b);

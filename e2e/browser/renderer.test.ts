@@ -159,6 +159,26 @@ describe('slide renderer in a browser', () => {
     expect(samples.at(-1)?.visible).toBe(true);
   });
 
+  it('remembers fits: a return to a slide and the same slide on a new surface make no trial layouts', async () => {
+    const layoutsFor = async (spec: HarnessSpec, fresh: boolean) => {
+      await page.evaluate(() => window.renderHarness.takeFitLayouts());
+      if (fresh) await page.evaluate((s) => window.renderHarness.firstDraw(s, { text: '[data-slide-text]' }), spec);
+      else await show(spec);
+      return page.evaluate(() => window.renderHarness.takeFitLayouts());
+    };
+    const slide = (content: string): HarnessSpec => ({ layoutId: 'builtin-auditorio', data: { content }, width: 1280, height: 720, theme: { fontSize: 120 } });
+    const first = slide(lines(6, 'Quão grande és tu, Senhor meu Deus'));
+    const second = slide(lines(6, 'Então minha alma canta a ti, Senhor'));
+    expect(await layoutsFor(first, true)).toBeGreaterThan(1);
+    const size = await px('[data-slide-text]', 'font-size');
+    expect(await layoutsFor(second, false)).toBeGreaterThan(1);
+    expect(await layoutsFor(first, false)).toBe(0);
+    expect(await px('[data-slide-text]', 'font-size')).toBe(size);
+    // A new surface lays the text out once at its base size to learn its box, then remembers.
+    expect(await layoutsFor(first, true)).toBe(1);
+    expect(await px('[data-slide-text]', 'font-size')).toBe(size);
+  });
+
   it('draws an animated background with non-black pixels', async () => {
     await show({
       layoutId: 'builtin-background', data: {}, width: 640, height: 360, mode: 'live',

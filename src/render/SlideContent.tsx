@@ -60,13 +60,12 @@ const CONTENT_BOX_ROOM: FitRoom = {
 
 function SlideText({ text, theme, room = CONTENT_BOX_ROOM, roomKey }: { text: string; theme: Theme; room?: FitRoom; roomKey?: string }) {
   const element = useRef<HTMLDivElement>(null);
-  const sizeFor = (factor: number) => lp(theme.fontSize * factor);
   const { factor, hidden } = useFitFactor({
     enabled: true,
     key: [text, theme.fontSize, theme.lineHeight, theme.fontFamily, theme.letterSpacing, theme.fontWeight, roomKey].join('\u0000'),
     text: element,
     room,
-    sizeFor,
+    baseSize: theme.fontSize,
     lineHeightPercent: theme.lineHeight,
   });
   const style: CSSProperties = {
@@ -75,7 +74,7 @@ function SlideText({ text, theme, room = CONTENT_BOX_ROOM, roomKey }: { text: st
     whiteSpace: 'pre-wrap',
     fontFamily: fontStack(theme.fontFamily),
     fontWeight: fontWeightNumber(theme.fontWeight),
-    fontSize: sizeFor(factor),
+    fontSize: lp(theme.fontSize * factor),
     color: theme.textColor,
     textAlign: theme.textAlign === 'left' || theme.textAlign === 'right' ? theme.textAlign : 'center',
     lineHeight: theme.lineHeight / 100,

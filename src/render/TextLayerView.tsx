@@ -29,13 +29,12 @@ export function TextLayerView({ layer, theme, context }: { layer: TextLayer | Cl
   const text = layer.type === 'clock'
     ? clockText(layer, context)
     : layerText(String(layer.text ?? ''), context, layer.uppercase === true);
-  const sizeFor = (factor: number) => lp(style.fontSize * factor);
   const { factor, hidden } = useFitFactor({
     enabled: layer.autoFit === true,
     key: [text, style.fontSize, style.lineHeight, style.fontFamily, style.letterSpacing, style.fontWeight].join('\u0000'),
     text: textElement,
     room: LAYER_BOX_ROOM,
-    sizeFor,
+    baseSize: style.fontSize,
     lineHeightPercent: style.lineHeight,
   });
   const padding = typeof layer.boxPadding === 'number' && layer.boxPadding > 0 ? lp(layer.boxPadding) : undefined;
@@ -63,7 +62,7 @@ export function TextLayerView({ layer, theme, context }: { layer: TextLayer | Cl
           overflowWrap: 'normal',
           fontFamily: fontStack(style.fontFamily),
           fontWeight: style.fontWeight,
-          fontSize: sizeFor(factor),
+          fontSize: lp(style.fontSize * factor),
           color: style.color,
           textAlign: style.textAlign,
           lineHeight: style.lineHeight / 100,

@@ -8,8 +8,14 @@
 // such a ref is still empty when the text first fits. A box without a size (a surface not laid
 // out yet, or mounted hidden) cannot be fitted; the text is then hidden rather than painted at
 // its base size, and fitted as soon as the box gets a size.
+//
+// Fits are remembered for the whole page (see FitMemo). A box that has been measured once keeps
+// the description of its size, so the next text in it is looked up before anything is laid out;
+// a box that changes size is seen by the resize observer, which fits again.
 import { useLayoutEffect, useState, type RefObject } from 'react';
 import { fitFactor } from './autoFit';
+import { FitMemo } from './fitMemo';
+import { lp } from './units';
 
 /** Where the text must fit. */
 export interface FitRoom {
@@ -21,12 +27,12 @@ export interface FitRoom {
 
 export interface FitTarget {
   enabled: boolean;
-  /** Changes whenever what the text looks like changes. */
+  /** Changes whenever what the text looks like changes, its base size included. */
   key: string;
   text: RefObject<HTMLElement | null>;
   room: FitRoom;
-  /** The font size CSS for a factor. */
-  sizeFor: (factor: number) => string;
+  /** Font size at factor 1, in layout pixels. */
+  baseSize: number;
   /** Line height in percent of the font size; lets the search skip trials it can already answer. */
   lineHeightPercent: number;
 }
@@ -37,16 +43,42 @@ export interface Fit {
   hidden: boolean;
 }
 
+/** The last measured size of a box, and the text that decides a fit in it besides the text. */
+interface BoxSize {
+  width: number;
+  height: number;
+  key: string;
+}
+
+// Enough for every slide of a long service on a few surfaces.
+const MEMO_LIMIT = 512;
+const memo = new FitMemo(MEMO_LIMIT);
+const boxSizes = new WeakMap<HTMLElement, BoxSize>();
+
 const hasSize = (box: HTMLElement | null): box is HTMLElement => box !== null && box.clientWidth > 0 && box.clientHeight > 0;
 
-export function useFitFactor({ enabled, key, text, room, sizeFor, lineHeightPercent }: FitTarget): Fit {
+/** Read while the layout is clean: what about the box, besides the text, decides a fit. */
+function measureBox(box: HTMLElement, pixelsPerLayoutPixel: number): BoxSize {
+  const style = getComputedStyle(box);
+  const across = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
+  const down = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
+  const width = box.clientWidth;
+  const height = box.clientHeight;
+  return { width, height, key: [width, height, across, down, pixelsPerLayoutPixel.toFixed(5)].join(' ') };
+}
+
+export function useFitFactor({ enabled, key, text, room, baseSize, lineHeightPercent }: FitTarget): Fit {
   const [fit, setFit] = useState<Fit>({ factor: 1, hidden: false });
   const [fontsVersion, setFontsVersion] = useState(0);
 
   useLayoutEffect(() => {
     if (!enabled || typeof document === 'undefined' || !document.fonts) return;
     let live = true;
-    const bump = () => live && setFontsVersion((version) => version + 1);
+    const bump = () => {
+      if (!live) return;
+      memo.clear();
+      setFontsVersion((version) => version + 1);
+    };
     document.fonts.addEventListener?.('loadingdone', bump);
     return () => {
       live = false;
@@ -61,6 +93,9 @@ export function useFitFactor({ enabled, key, text, room, sizeFor, lineHeightPerc
       return;
     }
     const box = room.box(element);
+    const sizeFor = (factor: number) => lp(baseSize * factor);
+    let lastHeight = 0;
+    let lastWidth = 0;
     // The style is written here as well as rendered, so that a fit made from an observer lands
     // in the frame that is about to paint rather than after React's next render.
     const apply = (next: Fit) => {
@@ -68,38 +103,53 @@ export function useFitFactor({ enabled, key, text, room, sizeFor, lineHeightPerc
       element.style.visibility = next.hidden ? 'hidden' : '';
       setFit((shown) => (shown.factor === next.factor && shown.hidden === next.hidden ? shown : next));
     };
+    const remembered = (size: BoxSize) => {
+      lastWidth = size.width;
+      lastHeight = size.height;
+      return memo.get(`${key}\u0001${size.key}`);
+    };
     const fitNow = () => {
+      const known = box ? boxSizes.get(box) : undefined;
+      const quick = known && remembered(known);
+      if (quick !== undefined) {
+        apply({ factor: quick, hidden: false });
+        return;
+      }
       if (!hasSize(box)) {
         apply({ factor: 1, hidden: true });
         return;
       }
-      // Pixels of font size at factor 1, read once the first trial has set it.
-      let basePixels = 0;
-      const found = fitFactor(
-        room.height(box),
-        (trial) => {
-          element.style.fontSize = sizeFor(trial);
-          const height = element.offsetHeight;
-          if (trial === 1) basePixels = parseFloat(getComputedStyle(element).fontSize) || 0;
-          return height;
-        },
-        (trial) => basePixels * trial * (lineHeightPercent / 100),
-      );
-      apply({ factor: found, hidden: false });
+      element.style.fontSize = sizeFor(1);
+      const baseHeight = element.offsetHeight;
+      const basePixels = parseFloat(getComputedStyle(element).fontSize) || 0;
+      const size = measureBox(box, basePixels / baseSize);
+      boxSizes.set(box, size);
+      let factor = remembered(size);
+      if (factor === undefined) {
+        factor = fitFactor(
+          room.height(box),
+          (trial) => {
+            if (trial === 1) return baseHeight;
+            element.style.fontSize = sizeFor(trial);
+            return element.offsetHeight;
+          },
+          (trial) => basePixels * trial * (lineHeightPercent / 100),
+        );
+        memo.set(`${key}\u0001${size.key}`, factor);
+      }
+      apply({ factor, hidden: false });
     };
     fitNow();
     if (!box || typeof ResizeObserver === 'undefined') return;
-    let lastHeight = box.clientHeight;
-    let lastWidth = box.clientWidth;
     const observer = new ResizeObserver(() => {
       if (box.clientHeight === lastHeight && box.clientWidth === lastWidth) return;
-      lastHeight = box.clientHeight;
-      lastWidth = box.clientWidth;
+      boxSizes.delete(box);
       fitNow();
     });
     observer.observe(box);
     return () => observer.disconnect();
-    // `room` and `sizeFor` are derived from `key`; listing them would refit on every render.
+    // `room` is fixed per component and `baseSize` is part of `key`; listing them would refit on
+    // every render.
   }, [enabled, key, fontsVersion]);
 
   return enabled ? fit : { factor: 1, hidden: false };

@@ -37,6 +37,18 @@ export interface FrameSample {
 
 const FRAMES_SAMPLED = 5;
 
+// Fitting reads the slide text's height once per layout it makes; counting those reads counts
+// its layouts.
+let fitLayouts = 0;
+const offsetHeight = Object.getOwnPropertyDescriptor(HTMLElement.prototype, 'offsetHeight')!;
+Object.defineProperty(HTMLElement.prototype, 'offsetHeight', {
+  configurable: true,
+  get(this: HTMLElement) {
+    if (this.hasAttribute('data-slide-text')) fitLayouts += 1;
+    return offsetHeight.get!.call(this);
+  },
+});
+
 const stage = document.getElementById('stage')!;
 let root = createRoot(stage);
 
@@ -102,6 +114,8 @@ declare global {
       /** The same for a new surface made with the slide already on it (the old one is removed first). */
       timeFirstDraw(spec: HarnessSpec): number;
       nextFrame(): Promise<unknown>;
+      /** Layouts of slide text made by fitting since the last call. */
+      takeFitLayouts(): number;
     };
   }
 }
@@ -136,4 +150,9 @@ window.renderHarness = {
     return timeDraw(spec);
   },
   nextFrame,
+  takeFitLayouts() {
+    const count = fitLayouts;
+    fitLayouts = 0;
+    return count;
+  },
 };

@@ -24,7 +24,8 @@ function woff2Only(): Plugin {
 }
 
 // One bundle for every window: index.html carries the whole application (its role comes
-// from the query string), obs.html is the transparent page the broadcast server hands to OBS.
+// from the query string), splash.html only the splash so that it shows at once, and obs.html
+// is the transparent page the broadcast server hands to OBS.
 export default defineConfig({
   plugins: [woff2Only(), iconFontSubset({ root: import.meta.dirname }), react(), tailwindcss()],
   base: '/',
@@ -37,6 +38,7 @@ export default defineConfig({
     rolldownOptions: {
       input: {
         index: resolve(import.meta.dirname, 'index.html'),
+        splash: resolve(import.meta.dirname, 'splash.html'),
         obs: resolve(import.meta.dirname, 'obs.html'),
       },
     },

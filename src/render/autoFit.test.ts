@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { fitFactor } from './autoFit';
+import { wrappedLineCount, type TextWidths } from './textWrap';
 
 // A fake layout engine: the text's height grows with its size in whole wrapped lines.
 function fakeText(lineHeightAtBase: number, lines: (factor: number) => number) {
@@ -12,33 +13,21 @@ function fakeText(lineHeightAtBase: number, lines: (factor: number) => number) {
 }
 
 // A closer one: words wrapped greedily into the box width, heights snapped to 1/64 px as a
-// browser's layout does.
+// browser's layout does. `widths` are what the renderer would read from such a layout.
 function wrappedText(text: string, font: Font, boxWidth: number, basePixels: number) {
   const calls: number[] = [];
-  const lineHeightAt = (factor: number) => basePixels * factor * font.lineHeight;
-  const linesAt = (factor: number) => {
-    const em = basePixels * factor * font.charWidth;
-    let lines = 0;
-    for (const hardLine of text.split('\n')) {
-      let width = 0;
-      lines += 1;
-      for (const word of hardLine.split(' ')) {
-        const next = width === 0 ? word.length * em : width + (word.length + 1) * em;
-        if (next > boxWidth && width > 0) {
-          lines += 1;
-          width = word.length * em;
-        } else {
-          width = next;
-        }
-      }
-    }
-    return lines;
+  const em = basePixels * font.charWidth;
+  const widths: TextWidths = {
+    lines: text.split('\n').map((line) => line.split(' ').map((word) => word.length * em)),
+    space: em,
+    box: boxWidth,
   };
+  const lineHeightAt = (factor: number) => basePixels * factor * font.lineHeight;
   const measure = (factor: number) => {
     calls.push(factor);
-    return Math.round(linesAt(factor) * lineHeightAt(factor) * 64) / 64;
+    return Math.round(wrappedLineCount(widths, factor) * lineHeightAt(factor) * 64) / 64;
   };
-  return { measure, lineHeightAt, calls };
+  return { measure, lineHeightAt, widths, calls };
 }
 
 interface Font {
@@ -121,23 +110,30 @@ describe('automatic fitting', () => {
     ),
   );
 
-  it.each([
-    ['with line heights', true],
-    ['from heights alone', false],
-  ])('gives the plain search factor within one step over texts, boxes and fonts, %s', (_, withLines) => {
+  // What the search is told besides heights: nothing, line heights, or line heights and a
+  // prediction of the wrapping, exact or made from widths a few percent off.
+  const hints = [
+    { name: 'from heights alone', lines: false, misjudged: undefined },
+    { name: 'with line heights', lines: true, misjudged: undefined },
+    { name: 'with an exact wrapping prediction', lines: true, misjudged: 1 },
+    { name: 'with a prediction from words 4 % too wide', lines: true, misjudged: 1.04 },
+    { name: 'with a prediction from words 4 % too narrow', lines: true, misjudged: 0.96 },
+  ];
+  it.each(hints)('gives the plain search factor within one step over texts, boxes and fonts, $name', ({ lines, misjudged }) => {
     let layouts = 0;
     let plainLayouts = 0;
     for (const { name, text, box, font, basePixels } of cases) {
       const plain = plainSearch(box.room, wrappedText(text, font, box.width, basePixels).measure);
       const fitted = wrappedText(text, font, box.width, basePixels);
-      const factor = fitFactor(box.room, fitted.measure, withLines ? fitted.lineHeightAt : undefined);
+      const predicted = misjudged === undefined ? undefined : (factor: number) => wrappedLineCount(fitted.widths, factor * misjudged);
+      const factor = fitFactor(box.room, fitted.measure, lines ? fitted.lineHeightAt : undefined, predicted);
       expect(Math.abs(factor - plain.factor), name).toBeLessThanOrEqual(ONE_STEP);
       expect(fitted.calls.length, name).toBeLessThanOrEqual(plain.layouts);
       layouts += fitted.calls.length;
       plainLayouts += plain.layouts;
     }
-    // The first guess is what makes fitting cheap: most fits need two or three layouts.
-    expect(layouts / cases.length).toBeLessThan(4);
+    // The guesses are what make fitting cheap: most fits need two or three layouts.
+    expect(layouts / cases.length).toBeLessThan(misjudged === 1 ? 2.5 : 4);
     expect(plainLayouts / cases.length).toBeGreaterThan(5);
   });
 });

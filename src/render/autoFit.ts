@@ -6,9 +6,12 @@
 // The rule is a search of eight halvings between 0.4 and 1 followed by a 3 % margin. Eight
 // halvings can only ever try the factors 0.4 + 0.6·j/256, and find the largest j at which the
 // text fits. This module finds that same j with fewer layouts:
-//   - guesses: text keeps its height in proportion to its size until it wraps differently, so
-//     the room over a measured height predicts j; the guess is tried, then, when it fits, the
-//     point its own height predicts (usually its neighbour above, which then does not fit);
+//   - a prediction of the wrapping, when the caller gives one (from the widths of the words):
+//     the largest point at which the predicted lines fit is tried, then its neighbour above; a
+//     layout that disagrees with the prediction ends its use;
+//   - otherwise guesses from heights: text keeps its height in proportion to its size until it
+//     wraps differently, so the room over a measured height predicts j; the guess is tried,
+//     then, when it fits, the point its own height predicts (usually its neighbour above);
 //   - line counts, when the caller gives the height of one line: text never wraps into more lines
 //     at a smaller size, so the counts seen bound the height at any size between them, and a
 //     trial whose answer is certain (clear of the room by more than LINE_SLACK pixels) is not
@@ -22,6 +25,9 @@ export type TextMeasurer = (factor: number) => number;
 
 /** Height of one line of the text at base size × factor. */
 export type LineHeightAt = (factor: number) => number;
+
+/** Lines the text is expected to wrap into at base size × factor (see textWrap). */
+export type LinesAt = (factor: number) => number;
 
 export const MIN_FIT_FACTOR = 0.4;
 const SEARCH_STEPS = 8;
@@ -66,9 +72,26 @@ interface Sample {
   lines: number;
 }
 
+/** The largest grid point below GRID at which the predicted lines fit the room; 0 when none. */
+function largestPredicted(room: number, lineHeightAt: LineHeightAt, linesAt: LinesAt): number {
+  const fits = (j: number) => linesAt(factorAt(j)) * lineHeightAt(factorAt(j)) <= room;
+  let low = 0;
+  let high = GRID;
+  while (high - low > 1) {
+    const middle = (low + high) >> 1;
+    if (fits(middle)) low = middle;
+    else high = middle;
+  }
+  return low;
+}
+
 /** Trials of the text at grid points, laid out only when the line counts cannot answer. */
-function makeTrials(room: number, measure: TextMeasurer, lineHeightAt?: LineHeightAt) {
+function makeTrials(room: number, measure: TextMeasurer, lineHeightAt?: LineHeightAt, linesAt?: LinesAt) {
   const samples: Sample[] = [];
+  // The largest point at which the predicted wrapping fits, worked out when first asked for and
+  // trusted until a layout contradicts it.
+  let trusted = Boolean(lineHeightAt && linesAt);
+  let foreseen: number | undefined;
   const lineAt = (j: number) => {
     const line = lineHeightAt?.(factorAt(j)) ?? NaN;
     return Number.isFinite(line) && line > 0 ? line : NaN;
@@ -91,7 +114,9 @@ function makeTrials(room: number, measure: TextMeasurer, lineHeightAt?: LineHeig
     const height = measure(factorAt(j));
     const line = lineAt(j);
     samples.push({ j, height, lines: Number.isNaN(line) ? 0 : Math.round(height / line) });
-    return height <= room;
+    const fits = height <= room;
+    if (foreseen !== undefined && fits !== j <= foreseen) trusted = false;
+    return fits;
   };
   /**
    * The grid point predicted as the last to fit, from the layouts closest to (low, high) on either
@@ -101,6 +126,10 @@ function makeTrials(room: number, measure: TextMeasurer, lineHeightAt?: LineHeig
    * below, in proportion from above.
    */
   const predicted = (low: number, high: number, rising: boolean): number => {
+    if (trusted && lineHeightAt && linesAt) {
+      foreseen ??= largestPredicted(room, lineHeightAt, linesAt);
+      return foreseen;
+    }
     let below: Sample | undefined;
     let above: Sample | undefined;
     for (const sample of samples) {
@@ -147,9 +176,9 @@ function largestFitting(trials: ReturnType<typeof makeTrials>): number {
 }
 
 /** The fit factor in [0.4, 1]; text is never enlarged. */
-export function fitFactor(roomHeight: number, measure: TextMeasurer, lineHeightAt?: LineHeightAt): number {
+export function fitFactor(roomHeight: number, measure: TextMeasurer, lineHeightAt?: LineHeightAt, linesAt?: LinesAt): number {
   if (!(roomHeight > 0)) return 1;
-  const trials = makeTrials(roomHeight, measure, lineHeightAt);
+  const trials = makeTrials(roomHeight, measure, lineHeightAt, linesAt);
   if (trials.layOut(GRID)) return 1;
   const best = factorAt(largestFitting(trials));
   // A 3 % margin below the largest size found to fit keeps rounding in the layout engine from

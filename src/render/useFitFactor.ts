@@ -9,12 +9,16 @@
 // out yet, or mounted hidden) cannot be fitted; the text is then hidden rather than painted at
 // its base size, and fitted as soon as the box gets a size.
 //
+// Text that must shrink is measured once more, without a new layout: the widths of its words,
+// from which the search predicts where it wraps at each size (see textWrap and autoFit).
+//
 // Fits are remembered for the whole page (see FitMemo). A box that has been measured once keeps
 // the description of its size, so the next text in it is looked up before anything is laid out;
 // a box that changes size is seen by the resize observer, which fits again.
 import { useLayoutEffect, useState, type RefObject } from 'react';
 import { fitFactor } from './autoFit';
 import { FitMemo } from './fitMemo';
+import { wrappedLineCount, type TextWidths } from './textWrap';
 import { lp } from './units';
 
 /** Where the text must fit. */
@@ -65,6 +69,36 @@ function measureBox(box: HTMLElement, pixelsPerLayoutPixel: number): BoxSize {
   const width = box.clientWidth;
   const height = box.clientHeight;
   return { width, height, key: [width, height, across, down, pixelsPerLayoutPixel.toFixed(5)].join(' ') };
+}
+
+/**
+ * The widths of the text's words at the size it is laid out at now, read while the layout is
+ * clean; none when the element holds anything but one text.
+ */
+function wordWidths(element: HTMLElement): TextWidths | undefined {
+  const node = element.firstChild;
+  if (!(node instanceof Text) || node.nextSibling || element.offsetWidth === 0) return undefined;
+  // Ranges measure on screen, after any transform (a slide zooming in); the box does not.
+  const scale = element.getBoundingClientRect().width / element.offsetWidth;
+  const range = document.createRange();
+  const width = (start: number, end: number) => {
+    range.setStart(node, start);
+    range.setEnd(node, end);
+    return range.getBoundingClientRect().width / scale;
+  };
+  const text = node.data;
+  const spaceAt = text.indexOf(' ');
+  const space = spaceAt >= 0 ? width(spaceAt, spaceAt + 1) : 0;
+  let offset = 0;
+  const lines = text.split('\n').map((line) =>
+    line.split(' ').map((word) => {
+      const start = offset;
+      // Past the word and the space, or after a line's last word the line break, that follows it.
+      offset += word.length + 1;
+      return word === '' ? 0 : width(start, start + word.length);
+    }),
+  );
+  return { lines, space, box: element.clientWidth };
 }
 
 export function useFitFactor({ enabled, key, text, room, baseSize, lineHeightPercent }: FitTarget): Fit {
@@ -125,15 +159,18 @@ export function useFitFactor({ enabled, key, text, room, baseSize, lineHeightPer
       const size = measureBox(box, basePixels / baseSize);
       boxSizes.set(box, size);
       let factor = remembered(size);
+      const roomHeight = room.height(box);
       if (factor === undefined) {
+        const widths = baseHeight > roomHeight ? wordWidths(element) : undefined;
         factor = fitFactor(
-          room.height(box),
+          roomHeight,
           (trial) => {
             if (trial === 1) return baseHeight;
             element.style.fontSize = sizeFor(trial);
             return element.offsetHeight;
           },
           (trial) => basePixels * trial * (lineHeightPercent / 100),
+          widths && ((trial) => wrappedLineCount(widths, trial)),
         );
         memo.set(`${key}\u0001${size.key}`, factor);
       }

@@ -159,8 +159,8 @@ export function useFitFactor({ enabled, key, text, room, baseSize, lineHeightPer
       const size = measureBox(box, basePixels / baseSize);
       boxSizes.set(box, size);
       let factor = remembered(size);
-      const roomHeight = room.height(box);
       if (factor === undefined) {
+        const roomHeight = room.height(box);
         const widths = baseHeight > roomHeight ? wordWidths(element) : undefined;
         factor = fitFactor(
           roomHeight,

@@ -2,6 +2,7 @@ import { defineConfig, type Plugin } from 'vite';
 import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
 import { resolve } from 'node:path';
+import { iconFontSubset } from './scripts/lib/iconFontSubset.ts';
 
 // Fontsource offers each face as woff2 with a woff fallback; every engine we run in reads woff2,
 // so the fallbacks would only make the executable larger.
@@ -23,9 +24,10 @@ function woff2Only(): Plugin {
 }
 
 // One bundle for every window: index.html carries the whole application (its role comes
-// from the query string), obs.html is the transparent page the broadcast server hands to OBS.
+// from the query string), splash.html only the splash so that it shows at once, and obs.html
+// is the transparent page the broadcast server hands to OBS.
 export default defineConfig({
-  plugins: [woff2Only(), react(), tailwindcss()],
+  plugins: [woff2Only(), iconFontSubset({ root: import.meta.dirname }), react(), tailwindcss()],
   base: '/',
   build: {
     outDir: 'dist',
@@ -36,6 +38,7 @@ export default defineConfig({
     rolldownOptions: {
       input: {
         index: resolve(import.meta.dirname, 'index.html'),
+        splash: resolve(import.meta.dirname, 'splash.html'),
         obs: resolve(import.meta.dirname, 'obs.html'),
       },
     },

@@ -2,7 +2,10 @@
 // Benchmark of one slide change on the audience layout at 1920 × 1080 in headless Chromium:
 // 500 changes between auto-fitted 4-line slides, each timed from the change to the end of the
 // style and layout it causes (script + style + layout, before the next frame is painted), and
-// the number of text layouts each fit made. Reports median, p95 and layouts per fit.
+// the number of text layouts each fit made. Reports median, p95 and layouts per fit. Then the
+// first draw of a long slide: 100 new surfaces, each made with a different 20-line slide that
+// must shrink already on it, timed the same way (the old surface is removed before the clock
+// starts, but inside the task whose CPU time is read).
 // Wall time is inflated whenever other work shares the cores, so the main thread's CPU time of
 // the task that made each change is also read from a Chromium trace (thread duration of the
 // enclosing task) and reported beside it.
@@ -18,13 +21,15 @@ import { build, preview } from 'vite';
 import { launchChromium, REPO_ROOT } from './lib/browser.mjs';
 
 const CHANGES = 500;
+const FIRST_DRAWS = 100;
+const LONG_SLIDE_LINES = 20;
 const sizes = process.argv.slice(2).map(Number).filter((n) => n > 0);
 const fontSizes = sizes.length > 0 ? sizes : [48, 160];
 
 const WORDS = 'graça amor santo glória louvor senhor reino paz luz fiel justo eterno poder vida cruz'.split(' ');
-function slide(n) {
+function slide(n, lineCount = 4) {
   const lines = [];
-  for (let line = 0; line < 4; line += 1) {
+  for (let line = 0; line < lineCount; line += 1) {
     const count = 3 + ((n * 7 + line * 3) % 6);
     lines.push(Array.from({ length: count }, (_, w) => WORDS[(n + line * 5 + w * 3) % WORDS.length]).join(' '));
   }
@@ -49,7 +54,7 @@ async function traced(page, run) {
   }
   await cdp.send('IO.close', { handle: stream });
   const events = JSON.parse(text).traceEvents ?? JSON.parse(text);
-  const marks = events.filter((e) => e.name === 'slide-change');
+  const marks = events.filter((e) => e.name === 'timed-draw');
   const tasks = events.filter((e) => e.name === 'RunTask' && e.ph === 'X' && typeof e.tdur === 'number');
   const cpu = marks
     .map((mark) => tasks.find((task) => task.tid === mark.tid && task.ts <= mark.ts && mark.ts <= task.ts + task.dur))
@@ -83,45 +88,41 @@ try {
   const page = await browser.context.newPage();
   await page.goto(`http://127.0.0.1:${address.port}/${HARNESS}`);
   await page.waitForFunction(() => 'renderHarness' in window, undefined, { timeout: 60_000 });
-  // Count the layouts the fitting makes: each trial reads the slide text's height once.
-  await page.evaluate(() => {
-    const original = Object.getOwnPropertyDescriptor(HTMLElement.prototype, 'offsetHeight');
-    window.fitLayouts = 0;
-    Object.defineProperty(HTMLElement.prototype, 'offsetHeight', {
-      get() {
-        if (this.hasAttribute('data-slide-text')) window.fitLayouts += 1;
-        return original.get.call(this);
-      },
-    });
-  });
-  const slides = Array.from({ length: CHANGES + 1 }, (_, n) => slide(n));
-  for (const fontSize of fontSizes) {
-    const spec = (content) => ({
-      layoutId: 'builtin-auditorio', width: 1920, height: 1080, mode: 'preview',
-      theme: { fontSize }, data: { content, title: 'Benchmark', artist: 'HinovaPro', totalSlides: CHANGES, slideIndex: 0 },
-    });
-    await page.evaluate((first) => window.renderHarness.show(first), spec(slides[0]));
-    const { result, cpu } = await traced(page, () => page.evaluate(async ({ specs }) => {
-      window.fitLayouts = 0;
-      const times = [];
-      const factors = new Set();
-      for (const next of specs) {
-        // The first task of each change is found in the trace by this mark.
-        performance.mark('slide-change');
-        times.push(window.renderHarness.timeChange(next));
-        factors.add(document.querySelector('[data-slide-text]')?.style.fontSize);
-        await window.renderHarness.nextFrame();
-      }
-      return { times, layouts: window.fitLayouts, distinctSizes: factors.size };
-    }, { specs: slides.slice(1).map(spec) }));
+  const figures = (list) =>
+    `mediana ${percentile(list, 50).toFixed(2)} ms, p95 ${percentile(list, 95).toFixed(2)} ms, máx ${list.at(-1).toFixed(2)} ms`;
+  // Draws every spec in turn with the harness's timing call, one frame apart.
+  const timeDraws = (timing, specs) => traced(page, () => page.evaluate(async ({ timing, specs }) => {
+    window.renderHarness.takeFitLayouts();
+    const times = [];
+    const factors = new Set();
+    for (const next of specs) {
+      // The first task of each draw is found in the trace by this mark.
+      performance.mark('timed-draw');
+      times.push(window.renderHarness[timing](next));
+      factors.add(document.querySelector('[data-slide-text]')?.style.fontSize);
+      await window.renderHarness.nextFrame();
+    }
+    return { times, layouts: window.renderHarness.takeFitLayouts(), distinctSizes: factors.size };
+  }, { timing, specs }));
+  const report = (title, count, { result, cpu }) => {
     const wall = [...result.times].sort((a, b) => a - b);
     const thread = [...cpu].sort((a, b) => a - b);
-    const figures = (list) =>
-      `mediana ${percentile(list, 50).toFixed(2)} ms, p95 ${percentile(list, 95).toFixed(2)} ms, máx ${list.at(-1).toFixed(2)} ms`;
-    console.log(`fonte ${fontSize}: ${CHANGES} trocas, ${(result.layouts / CHANGES).toFixed(2)} layouts por ajuste, ${result.distinctSizes} tamanhos distintos`);
+    console.log(`${title}: ${count} desenhos, ${(result.layouts / count).toFixed(2)} layouts por ajuste, ${result.distinctSizes} tamanhos distintos`);
     console.log(`  tempo de parede:        ${figures(wall)}`);
     console.log(`  CPU da tarefa (${thread.length}): ${thread.length ? figures(thread) : 'sem dados de rastreio'}`);
+  };
+  const spec = (content, fontSize) => ({
+    layoutId: 'builtin-auditorio', width: 1920, height: 1080, mode: 'preview',
+    theme: { fontSize }, data: { content, title: 'Benchmark', artist: 'HinovaPro', totalSlides: CHANGES, slideIndex: 0 },
+  });
+
+  const slides = Array.from({ length: CHANGES + 1 }, (_, n) => slide(n));
+  for (const fontSize of fontSizes) {
+    await page.evaluate((first) => window.renderHarness.show(first), spec(slides[0], fontSize));
+    report(`fonte ${fontSize}, troca de slide`, CHANGES, await timeDraws('timeChange', slides.slice(1).map((text) => spec(text, fontSize))));
   }
+  const longSlides = Array.from({ length: FIRST_DRAWS }, (_, n) => spec(slide(n, LONG_SLIDE_LINES), 48));
+  report(`fonte 48, primeiro desenho de um slide de ${LONG_SLIDE_LINES} linhas`, FIRST_DRAWS, await timeDraws('timeFirstDraw', longSlides));
 } finally {
   await browser.close();
   await server.close();

@@ -13,8 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # HTTP load benchmarks against our own servers on loopback
   wrk
-  # UI build and browser tests
-  nodejs npm chromium
+  # UI build and browser tests; fontTools cuts the icon font down to the icons in use
+  nodejs npm chromium python3-fonttools python3-brotli
   # desktop end-to-end tests
   xvfb xauth webkit2gtk-driver dbus-daemon at-spi2-core
   # a window manager (maximise needs one), key presses into native boxes, a test video

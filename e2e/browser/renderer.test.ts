@@ -107,6 +107,78 @@ describe('slide renderer in a browser', () => {
     expect(await page.$('[data-background]')).toBeNull();
   });
 
+  // A surface made while a long slide is already on it must show that slide fitted from its
+  // first painted frame, whatever moment it is made at and however it gets its size.
+  const lines = (count: number, words: string) => Array.from({ length: count }, (_, i) => `${words} ${i + 1}`).join('\n');
+  const verses = Array.from({ length: 14 }, (_, i) => `${i + 1}. E o Verbo se fez carne e habitou entre nós, cheio de graça e de verdade, e vimos a sua glória`).join('\n');
+  const slideText = '[data-slide-text]';
+  const stageText = '[data-layer-id="atual"] [data-layer-text]';
+  const firstDraws: { name: string; spec: HarnessSpec; text: string; base: number; floor?: boolean; options?: { hiddenFirst?: boolean; keep?: boolean }; before?: HarnessSpec }[] = [
+    { name: 'a new projector with a sixty-line slide', spec: { layoutId: 'builtin-auditorio', data: { content: lines(60, 'Santo, santo, santo') }, width: 1280, height: 720, mode: 'live' }, text: slideText, base: 32, floor: true },
+    { name: 'a new projector with a fourteen-verse Bible slide', spec: { layoutId: 'builtin-auditorio', data: { content: verses, title: 'João 1', reference: 'João - 1-1-14' }, width: 1920, height: 1080, mode: 'live' }, text: slideText, base: 48 },
+    { name: 'a new thumbnail of a nine-line slide at size 96', spec: { layoutId: 'builtin-auditorio', data: { content: lines(9, 'Aleluia') }, width: 320, height: 180, mode: 'thumb', theme: { fontSize: 96 } }, text: slideText, base: 16 },
+    { name: 'a projector made at size 0 and then shown', spec: { layoutId: 'builtin-auditorio', data: { content: lines(20, 'Grande é o Senhor') }, width: 1280, height: 720, mode: 'live' }, text: slideText, base: 32, options: { hiddenFirst: true } },
+    { name: 'a stage display made at size 0 and then shown', spec: { layoutId: 'builtin-stage', data: { content: lines(12, 'Grande é o Senhor e mui digno') }, width: 1920, height: 1080, mode: 'live' }, text: stageText, base: 84, options: { hiddenFirst: true } },
+    {
+      name: 'an output switched from "Apenas Fundo" to the audience layout',
+      before: { layoutId: 'builtin-background', data: { content: lines(20, 'Grande é o Senhor') }, width: 1920, height: 1080, mode: 'live' },
+      spec: { layoutId: 'builtin-auditorio', data: { content: lines(20, 'Grande é o Senhor') }, width: 1920, height: 1080, mode: 'live' },
+      text: slideText, base: 48, options: { keep: true },
+    },
+  ];
+
+  it.each(firstDraws)('fits $name from its first frame', async ({ spec, text, base, floor, options, before }) => {
+    if (before) await show(before);
+    const samples = await page.evaluate(([s, o]) => window.renderHarness.firstDraw(s, o), [spec, { text, ...options }] as const);
+    // How far the text (and the reference line under it) reaches past its padded box.
+    const fitted = await page.$eval(text, (element) => {
+      const box = element.closest<HTMLElement>('[data-slide-layer]') ?? element.parentElement!;
+      const style = getComputedStyle(box);
+      const outer = box.getBoundingClientRect();
+      const top = outer.top + parseFloat(style.paddingTop);
+      const bottom = outer.bottom - parseFloat(style.paddingBottom);
+      const parts = [element, box.querySelector('[data-slide-reference]')].filter((part): part is Element => part !== null);
+      const rects = parts.map((part) => part.getBoundingClientRect());
+      return {
+        fontSize: parseFloat(getComputedStyle(element).fontSize),
+        overflow: Math.max(top - Math.min(...rects.map((r) => r.top)), Math.max(...rects.map((r) => r.bottom)) - bottom),
+      };
+    });
+    if (floor) {
+      expect(fitted.fontSize).toBeCloseTo(base * 0.4, 3);
+    } else {
+      expect(fitted.fontSize).toBeLessThan(base);
+      expect(fitted.fontSize).toBeGreaterThan(base * 0.4);
+      expect(fitted.overflow).toBeLessThanOrEqual(0.5);
+    }
+    expect(samples.length).toBeGreaterThan(0);
+    // No frame paints the text at a size other than its fit (the base size first, above all).
+    expect(samples.filter((sample) => sample.visible).map((sample) => sample.fontSize)).toEqual(
+      samples.filter((sample) => sample.visible).map(() => fitted.fontSize),
+    );
+    expect(samples.at(-1)?.visible).toBe(true);
+  });
+
+  it('remembers fits: a return to a slide and the same slide on a new surface make no trial layouts', async () => {
+    const layoutsFor = async (spec: HarnessSpec, fresh: boolean) => {
+      await page.evaluate(() => window.renderHarness.takeFitLayouts());
+      if (fresh) await page.evaluate((s) => window.renderHarness.firstDraw(s, { text: '[data-slide-text]' }), spec);
+      else await show(spec);
+      return page.evaluate(() => window.renderHarness.takeFitLayouts());
+    };
+    const slide = (content: string): HarnessSpec => ({ layoutId: 'builtin-auditorio', data: { content }, width: 1280, height: 720, theme: { fontSize: 120 } });
+    const first = slide(lines(6, 'Quão grande és tu, Senhor meu Deus'));
+    const second = slide(lines(6, 'Então minha alma canta a ti, Senhor'));
+    expect(await layoutsFor(first, true)).toBeGreaterThan(1);
+    const size = await px('[data-slide-text]', 'font-size');
+    expect(await layoutsFor(second, false)).toBeGreaterThan(1);
+    expect(await layoutsFor(first, false)).toBe(0);
+    expect(await px('[data-slide-text]', 'font-size')).toBe(size);
+    // A new surface lays the text out once at its base size to learn its box, then remembers.
+    expect(await layoutsFor(first, true)).toBe(1);
+    expect(await px('[data-slide-text]', 'font-size')).toBe(size);
+  });
+
   it('draws an animated background with non-black pixels', async () => {
     await show({
       layoutId: 'builtin-background', data: {}, width: 640, height: 360, mode: 'live',

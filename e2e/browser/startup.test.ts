@@ -1,4 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { resolve } from 'node:path';
+import { iconNamesInFolder } from '../../scripts/lib/iconNames';
 import { startBrowserRig, type BrowserRig } from './harness';
 
 // The control window in a plain browser: the start-up overlay must leave on its own (there is
@@ -45,6 +47,30 @@ describe('control window start-up in a browser', () => {
     }, faces);
     for (const face of faces) expect(loaded[face], face).toBeGreaterThan(0);
     expect(foreign).toEqual([]);
+    await page.close();
+  });
+
+  it('draws every icon that the interface names as one glyph of the bundled icon font', async () => {
+    const names = [...iconNamesInFolder(resolve(import.meta.dirname, '../../src')).keys()];
+    expect(names.length).toBeGreaterThan(0);
+    const page = await rig.browser.newPage();
+    await page.goto(`${rig.origin}/`);
+    // A ligature is one square glyph; a name the font lacks would be set as a row of letters.
+    const widths = await page.evaluate(async (list) => {
+      await document.fonts.load('24px "Material Symbols Rounded"', list.join(' '));
+      const result: Record<string, number> = {};
+      for (const name of list) {
+        const span = document.createElement('span');
+        span.className = 'material-symbols-rounded';
+        span.style.fontSize = '24px';
+        span.textContent = name;
+        document.body.append(span);
+        result[name] = span.getBoundingClientRect().width;
+        span.remove();
+      }
+      return result;
+    }, names);
+    for (const name of names) expect(widths[name], name).toBeCloseTo(24, 0);
     await page.close();
   });
 });

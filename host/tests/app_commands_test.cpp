@@ -48,7 +48,7 @@ TEST(StartupWindows, SplashFirstBothHiddenWithTheirProperties) {
   const auto& splash = shell.created[0];
   const auto& main = shell.created[1];
   EXPECT_EQ(splash.label, "splashscreen");
-  EXPECT_EQ(splash.url, "/?splash=true");
+  EXPECT_EQ(splash.url, "/splash.html?splash=true");
   EXPECT_EQ(std::make_pair(splash.width, splash.height), std::make_pair(480, 300));
   EXPECT_TRUE(splash.transparent && splash.always_on_top && splash.center);
   EXPECT_FALSE(splash.resizable || splash.decorations || splash.visible);

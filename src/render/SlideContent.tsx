@@ -14,7 +14,7 @@ import { fontStack, TEXT_SHADOW } from './textStyle';
 import type { Theme } from '../model/theme';
 import { fillTokens, isMediaContent, type TokenContext } from './tokens';
 import { lp } from './units';
-import { useFitFactor } from './useFitFactor';
+import { useFitFactor, type FitRoom } from './useFitFactor';
 
 export interface SlideContentProps {
   content: SlideValue | null | undefined;
@@ -23,8 +23,8 @@ export interface SlideContentProps {
   autoPlay?: boolean;
   showControls?: boolean;
   context?: TokenContext;
-  /** Height left for the slide text; the height of the box holding the content when not given. */
-  room?: () => number;
+  /** Where the slide text must fit; the box the content is placed in when not given. */
+  room?: FitRoom;
   /** Anything outside the text that changes the room (the reference line). */
   roomKey?: string;
 }
@@ -52,16 +52,20 @@ function variantsFor(transition: string): Variants {
   };
 }
 
-function SlideText({ text, theme, room, roomKey }: { text: string; theme: Theme; room?: () => number; roomKey?: string }) {
+// Standing alone, the room is the box the content is placed in (above the transition box).
+const CONTENT_BOX_ROOM: FitRoom = {
+  box: (text) => text.parentElement?.parentElement ?? null,
+  height: (box) => box.clientHeight,
+};
+
+function SlideText({ text, theme, room = CONTENT_BOX_ROOM, roomKey }: { text: string; theme: Theme; room?: FitRoom; roomKey?: string }) {
   const element = useRef<HTMLDivElement>(null);
-  const sizeFor = (factor: number) => lp(theme.fontSize * factor);
-  const factor = useFitFactor({
+  const { factor, hidden } = useFitFactor({
     enabled: true,
     key: [text, theme.fontSize, theme.lineHeight, theme.fontFamily, theme.letterSpacing, theme.fontWeight, roomKey].join('\u0000'),
     text: element,
-    // Standing alone, the room is the box the content is placed in (above the transition box).
-    room: room ?? (() => element.current?.parentElement?.parentElement?.clientHeight ?? 0),
-    sizeFor,
+    room,
+    baseSize: theme.fontSize,
     lineHeightPercent: theme.lineHeight,
   });
   const style: CSSProperties = {
@@ -70,12 +74,13 @@ function SlideText({ text, theme, room, roomKey }: { text: string; theme: Theme;
     whiteSpace: 'pre-wrap',
     fontFamily: fontStack(theme.fontFamily),
     fontWeight: fontWeightNumber(theme.fontWeight),
-    fontSize: sizeFor(factor),
+    fontSize: lp(theme.fontSize * factor),
     color: theme.textColor,
     textAlign: theme.textAlign === 'left' || theme.textAlign === 'right' ? theme.textAlign : 'center',
     lineHeight: theme.lineHeight / 100,
     letterSpacing: lp(theme.letterSpacing),
     textShadow: TEXT_SHADOW,
+    visibility: hidden ? 'hidden' : undefined,
   };
   return (
     <div ref={element} data-slide-text="" style={style}>

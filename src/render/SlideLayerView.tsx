@@ -1,6 +1,6 @@
 // The slide layer: a padded column holding the slide content and, under it, the passage
 // reference line. The column sits and aligns as the theme says; media fill the box unpadded.
-import { useRef, type CSSProperties } from 'react';
+import type { CSSProperties } from 'react';
 import type { SlideValue } from '../model/slideValue';
 import { SlideContent } from './SlideContent';
 import { fontStack } from './textStyle';
@@ -8,6 +8,7 @@ import type { SlideLayer } from '../model/layoutTypes';
 import type { Theme } from '../model/theme';
 import { isMediaContent, type TokenContext } from './tokens';
 import { lp, surfaceWidthPercent } from './units';
+import type { FitRoom } from './useFitFactor';
 
 const VERTICAL: Record<string, CSSProperties['justifyContent']> = { top: 'flex-start', bottom: 'flex-end' };
 const HORIZONTAL: Record<string, CSSProperties['alignItems']> = { left: 'flex-start', right: 'flex-end' };
@@ -26,26 +27,24 @@ function pixels(value: string): number {
   return Number.isFinite(parsed) ? parsed : 0;
 }
 
+// The room of the slide text: the layer's box less its padding and less the reference line.
+const SLIDE_LAYER_ROOM: FitRoom = {
+  box: (text) => text.closest<HTMLElement>('[data-slide-layer]'),
+  height: (box) => {
+    const boxStyle = getComputedStyle(box);
+    let height = box.clientHeight - pixels(boxStyle.paddingTop) - pixels(boxStyle.paddingBottom);
+    const line = box.querySelector<HTMLElement>('[data-slide-reference]');
+    if (line) height -= line.offsetHeight + pixels(getComputedStyle(line).marginTop);
+    return height;
+  },
+};
+
 export function SlideLayerView({ layer, content, theme, context, isPreview, showControls }: SlideLayerViewProps) {
-  const box = useRef<HTMLDivElement>(null);
   const media = content != null && isMediaContent(content);
   const reference = layer.showReference === true && !media ? context.referencia.trim() : '';
 
-  // The room of the slide text: the box less its padding and less the reference line.
-  const room = () => {
-    const element = box.current;
-    if (!element) return 0;
-    const boxStyle = getComputedStyle(element);
-    let height = element.clientHeight - pixels(boxStyle.paddingTop) - pixels(boxStyle.paddingBottom);
-    // Queried rather than read from a ref: the text fits itself before its sibling's ref is set.
-    const line = element.querySelector<HTMLElement>('[data-slide-reference]');
-    if (line) height -= line.offsetHeight + pixels(getComputedStyle(line).marginTop);
-    return height;
-  };
-
   return (
     <div
-      ref={box}
       data-slide-layer=""
       style={{
         width: '100%',
@@ -66,7 +65,7 @@ export function SlideLayerView({ layer, content, theme, context, isPreview, show
         autoPlay
         showControls={showControls}
         context={context}
-        room={room}
+        room={SLIDE_LAYER_ROOM}
         roomKey={reference}
       />
       {reference !== '' && (

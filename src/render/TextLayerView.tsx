@@ -7,7 +7,7 @@ import type { Theme } from '../model/theme';
 import { layerText, type TokenContext } from './tokens';
 import { fontStack, resolveTextStyle, TEXT_SHADOW } from './textStyle';
 import { lp } from './units';
-import { useFitFactor } from './useFitFactor';
+import { useFitFactor, type FitRoom } from './useFitFactor';
 
 const JUSTIFY: Record<string, CSSProperties['justifyContent']> = { top: 'flex-start', bottom: 'flex-end' };
 
@@ -17,28 +17,30 @@ function clockText(layer: ClockLayer, context: TokenContext): string {
   return context.hora;
 }
 
+// The room is the layer's whole box, its padding included.
+const LAYER_BOX_ROOM: FitRoom = {
+  box: (text) => text.parentElement,
+  height: (box) => box.clientHeight,
+};
+
 export function TextLayerView({ layer, theme, context }: { layer: TextLayer | ClockLayer; theme: Theme; context: TokenContext }) {
-  const box = useRef<HTMLDivElement>(null);
   const textElement = useRef<HTMLDivElement>(null);
   const style = resolveTextStyle(layer.style, theme, layer.inheritTheme === true);
   const text = layer.type === 'clock'
     ? clockText(layer, context)
     : layerText(String(layer.text ?? ''), context, layer.uppercase === true);
-  const sizeFor = (factor: number) => lp(style.fontSize * factor);
-  const factor = useFitFactor({
+  const { factor, hidden } = useFitFactor({
     enabled: layer.autoFit === true,
     key: [text, style.fontSize, style.lineHeight, style.fontFamily, style.letterSpacing, style.fontWeight].join('\u0000'),
     text: textElement,
-    room: () => box.current?.clientHeight ?? 0,
-    sizeFor,
+    room: LAYER_BOX_ROOM,
+    baseSize: style.fontSize,
     lineHeightPercent: style.lineHeight,
-    resizeTarget: box,
   });
   const padding = typeof layer.boxPadding === 'number' && layer.boxPadding > 0 ? lp(layer.boxPadding) : undefined;
 
   return (
     <div
-      ref={box}
       style={{
         width: '100%',
         height: '100%',
@@ -60,7 +62,7 @@ export function TextLayerView({ layer, theme, context }: { layer: TextLayer | Cl
           overflowWrap: 'normal',
           fontFamily: fontStack(style.fontFamily),
           fontWeight: style.fontWeight,
-          fontSize: sizeFor(factor),
+          fontSize: lp(style.fontSize * factor),
           color: style.color,
           textAlign: style.textAlign,
           lineHeight: style.lineHeight / 100,
@@ -69,6 +71,7 @@ export function TextLayerView({ layer, theme, context }: { layer: TextLayer | Cl
           // The outline is painted under the fill, so only its outer half shows around each glyph.
           WebkitTextStroke: style.strokeWidth > 0 ? `${lp(style.strokeWidth)} ${style.strokeColor}` : undefined,
           paintOrder: style.strokeWidth > 0 ? 'stroke fill' : undefined,
+          visibility: hidden ? 'hidden' : undefined,
         }}
       >
         {text}

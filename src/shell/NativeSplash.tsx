@@ -8,10 +8,14 @@ import { CURRENT_APP_VERSION } from '../lib/versionCheck';
 import { callService, isShell } from '../platform/bridge';
 import { afterFrames } from '../platform/frames';
 
-/** Requests the host to show this window once two frames have been drawn. Returns a canceller. */
+/**
+ * Requests the host to show this window once two frames have been drawn. Returns a canceller.
+ * The performance marks are read by the start-up measurement (scripts/measure-startup.sh).
+ */
 export function showWindowAfterPaint(): () => void {
   if (!isShell()) return () => {};
   return afterFrames(2, () => {
+    performance.mark('splash-show-requested');
     callService('window', 'show').catch((error: unknown) => {
       console.warn('Não foi possível exibir janela splash:', error);
     });
@@ -21,7 +25,10 @@ export function showWindowAfterPaint(): () => void {
 const DOT_DELAYS_S = [0, 0.2, 0.4];
 
 export function NativeSplash() {
-  useEffect(() => showWindowAfterPaint(), []);
+  useEffect(() => {
+    performance.mark('splash-mounted');
+    return showWindowAfterPaint();
+  }, []);
 
   return (
     <div

@@ -1,5 +1,6 @@
 // Test page: draws the slide renderer in a box of a given size from a description sent by the
-// test (window.renderHarness.show), and can step through slides for the benchmark.
+// test (window.renderHarness.show), records the first frames of a new surface, and can step
+// through slides for the benchmark.
 import '../../../src/app/fonts.css';
 import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
@@ -19,14 +20,47 @@ export interface HarnessSpec {
   unitBasis?: UnitBasis;
 }
 
+export interface FirstDrawOptions {
+  /** Selector of the fitted text whose size is sampled. */
+  text: string;
+  /** Keep the surface that is on the page (a change of layout) rather than making a new one. */
+  keep?: boolean;
+  /** Make the surface at size 0, then give it the spec's size one frame later. */
+  hiddenFirst?: boolean;
+}
+
+/** The fitted text as a frame shows it; `visible` is false while hidden or on an unsized stage. */
+export interface FrameSample {
+  fontSize: number;
+  visible: boolean;
+}
+
+const FRAMES_SAMPLED = 5;
+
+// Fitting reads the slide text's height once per layout it makes; counting those reads counts
+// its layouts.
+let fitLayouts = 0;
+const offsetHeight = Object.getOwnPropertyDescriptor(HTMLElement.prototype, 'offsetHeight')!;
+Object.defineProperty(HTMLElement.prototype, 'offsetHeight', {
+  configurable: true,
+  get(this: HTMLElement) {
+    if (this.hasAttribute('data-slide-text')) fitLayouts += 1;
+    return offsetHeight.get!.call(this);
+  },
+});
+
 const stage = document.getElementById('stage')!;
-const root = createRoot(stage);
+let root = createRoot(stage);
+
+function sizeStage(width: number, height: number) {
+  stage.style.width = `${width}px`;
+  stage.style.height = `${height}px`;
+}
 
 function draw(spec: HarnessSpec) {
   const layout = builtinLayouts().find((entry) => entry.id === spec.layoutId);
   if (!layout) throw new Error(`layout desconhecido: ${spec.layoutId}`);
-  stage.style.width = `${spec.width}px`;
-  stage.style.height = `${spec.height}px`;
+  sizeStage(spec.width, spec.height);
   flushSync(() =>
     root.render(
       <SlideRenderer
@@ -41,15 +75,47 @@ function draw(spec: HarnessSpec) {
   );
 }
 
+function newSurface() {
+  root.unmount();
+  root = createRoot(stage);
+}
+
+function timeDraw(spec: HarnessSpec): number {
+  const start = performance.now();
+  draw(spec);
+  // Reading layout flushes any style and layout work the draw left pending.
+  void document.body.offsetHeight;
+  return performance.now() - start;
+}
+
 const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+const frameStart = () => new Promise((resolve) => requestAnimationFrame(resolve));
+
+function sampleText(selector: string, into: FrameSample[]) {
+  const element = document.querySelector(selector);
+  if (!element) return;
+  const style = getComputedStyle(element);
+  const stageBox = stage.getBoundingClientRect();
+  into.push({ fontSize: parseFloat(style.fontSize), visible: style.visibility !== 'hidden' && stageBox.width > 0 && stageBox.height > 0 });
+}
 
 declare global {
   interface Window {
     renderHarness: {
       show(spec: HarnessSpec): Promise<void>;
+      /**
+       * Draws a surface and samples its fitted text right after the draw and at the start of each
+       * of the next frames, before anything else that frame runs: what the frame would paint
+       * without the fitting's own frame work.
+       */
+      firstDraw(spec: HarnessSpec, options: FirstDrawOptions): Promise<FrameSample[]>;
       /** Draws the requested slide synchronously; returns script + style + layout time in milliseconds. */
       timeChange(spec: HarnessSpec): number;
+      /** The same for a new surface made with the slide already on it (the old one is removed first). */
+      timeFirstDraw(spec: HarnessSpec): number;
       nextFrame(): Promise<unknown>;
+      /** Layouts of slide text made by fitting since the last call. */
+      takeFitLayouts(): number;
     };
   }
 }
@@ -62,12 +128,31 @@ window.renderHarness = {
     await document.fonts.ready;
     await nextFrame();
   },
-  timeChange(spec) {
-    const start = performance.now();
-    draw(spec);
-    // Reading layout flushes any style and layout work the change left pending.
-    void document.body.offsetHeight;
-    return performance.now() - start;
+  async firstDraw(spec, { text, keep = false, hiddenFirst = false }) {
+    await document.fonts.ready;
+    if (!keep) newSurface();
+    const samples: FrameSample[] = [];
+    draw(hiddenFirst ? { ...spec, width: 0, height: 0 } : spec);
+    sampleText(text, samples);
+    if (hiddenFirst) {
+      await nextFrame();
+      sizeStage(spec.width, spec.height);
+    }
+    for (let frame = 0; frame < FRAMES_SAMPLED; frame += 1) {
+      await frameStart();
+      sampleText(text, samples);
+    }
+    return samples;
+  },
+  timeChange: timeDraw,
+  timeFirstDraw(spec) {
+    newSurface();
+    return timeDraw(spec);
   },
   nextFrame,
+  takeFitLayouts() {
+    const count = fitLayouts;
+    fitLayouts = 0;
+    return count;
+  },
 };

@@ -7,7 +7,7 @@ namespace hinova::host {
 std::vector<shell::WindowOptions> startup_windows() {
   shell::WindowOptions splash{
       .label = "splashscreen",
-      .url = "/?splash=true",
+      .url = "/splash.html?splash=true",
       .title = std::string(identity::kProductName),
       .width = 480,
       .height = 300,

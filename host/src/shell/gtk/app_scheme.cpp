@@ -8,7 +8,7 @@ namespace hinova::host::shell::gtk {
 
 namespace {
 
-void answer(WebKitURISchemeRequest* request, gpointer) {
+void answer(WebKitURISchemeRequest* request, gpointer served) {
   const char* path = webkit_uri_scheme_request_get_path(request);
   const auto* asset = bundle::resolve(path ? path : "/");
   if (!asset) {
@@ -38,6 +38,7 @@ void answer(WebKitURISchemeRequest* request, gpointer) {
   soup_message_headers_append(headers, "Cache-Control", "no-cache");
   webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
   webkit_uri_scheme_request_finish_with_response(request, response);
+  if (served) (*static_cast<const ServeObserver*>(served))(webkit_uri_scheme_request_get_web_view(request), asset->name);
 
   g_object_unref(response);
   g_object_unref(stream);
@@ -46,8 +47,8 @@ void answer(WebKitURISchemeRequest* request, gpointer) {
 
 }  // namespace
 
-void register_app_scheme(WebKitWebContext* context) {
-  webkit_web_context_register_uri_scheme(context, kAppScheme, answer, nullptr, nullptr);
+void register_app_scheme(WebKitWebContext* context, const ServeObserver* served) {
+  webkit_web_context_register_uri_scheme(context, kAppScheme, answer, const_cast<ServeObserver*>(served), nullptr);
 }
 
 }  // namespace hinova::host::shell::gtk

@@ -10,10 +10,15 @@ EventLog::EventLog(const std::optional<std::string>& path) {
 }
 
 void EventLog::record(std::string_view window_label, std::string_view event) {
-  if (!out_.is_open()) return;
+  if (!enabled()) return;
   const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::system_clock::now().time_since_epoch());
-  const nlohmann::json line = {{"t", now.count()}, {"window", window_label}, {"event", event}};
+  record_at(window_label, event, now.count());
+}
+
+void EventLog::record_at(std::string_view window_label, std::string_view event, std::int64_t epoch_ms) {
+  if (!enabled()) return;
+  const nlohmann::json line = {{"t", epoch_ms}, {"window", window_label}, {"event", event}};
   out_ << line.dump() << '\n' << std::flush;
 }
 

@@ -25,7 +25,8 @@ namespace {
 // Every window shares one web context on one website data manager with fixed folders, so local
 // storage persists across restarts and is shared (with its storage events and broadcast
 // channels) by all windows of the program.
-WebKitWebContext* make_context(const AppFolders& folders) {
+WebKitWebContext* make_context(const AppFolders& folders, EventLog& log, const ServeObserver* served) {
+  log.record("host", "gtk-ready");
   const std::string data = web_data_folder(folders).string();
   const std::string cache = web_cache_folder(folders).string();
   WebKitWebsiteDataManager* manager = webkit_website_data_manager_new("base-data-directory", data.c_str(),
@@ -39,7 +40,12 @@ WebKitWebContext* make_context(const AppFolders& folders) {
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, kAppScheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kAppScheme);
-  register_app_scheme(context);
+  register_app_scheme(context, served);
+  if (log.enabled()) {
+    g_signal_connect(context, "initialize-web-process-extensions", G_CALLBACK(+[](WebKitWebContext*, gpointer log) {
+                       static_cast<EventLog*>(log)->record("host", "web-process-spawn");
+                     }), &log);
+  }
   return context;
 }
 
@@ -48,7 +54,12 @@ WebKitWebContext* make_context(const AppFolders& folders) {
 class GtkShell final : public Shell {
  public:
   explicit GtkShell(const ShellConfig& config)
-      : automation_(config.automation), log_(config.event_log), context_(make_context(config.folders)) {
+      : automation_(config.automation),
+        log_(config.event_log),
+        served_([this](WebKitWebView* view, std::string_view path) {
+          log_.record(label_of(view), "served " + std::string(path));
+        }),
+        context_(make_context(config.folders, log_, log_.enabled() ? &served_ : nullptr)) {
     if (automation_) enable_automation();
   }
 
@@ -191,6 +202,13 @@ class GtkShell final : public Shell {
     return found == windows_.end() ? nullptr : found->second->gtk_window();
   }
 
+  std::string label_of(WebKitWebView* view) const {
+    for (const auto& [label, window] : windows_) {
+      if (window->web_view() == view) return label;
+    }
+    return "?";
+  }
+
   void notify_changed(gtk::GtkHostWindow& window) {
     for (const auto& observer : observers_) {
       if (observer.changed) observer.changed(window.label(), window.last_status());
@@ -235,6 +253,7 @@ class GtkShell final : public Shell {
 
   bool automation_;
   gtk::EventLog log_;
+  ServeObserver served_;  // logs what the bundle served, for the start-up measurement
   WebKitWebContext* context_;
   BridgeHandler bridge_;
   std::vector<WindowObserver> observers_;

@@ -10,6 +10,7 @@
 #include "shell/gtk/bridge_script.hpp"
 #include "shell/gtk/event_log.hpp"
 #include "shell/gtk/native_dialogs.hpp"
+#include "shell/gtk/page_timings.hpp"
 
 namespace hinova::host::shell::gtk {
 
@@ -26,11 +27,22 @@ bool is_app_address(std::string_view uri) {
 
 GdkRGBA to_gdk(const Rgba& color) { return GdkRGBA{color.red, color.green, color.blue, color.alpha}; }
 
+const char* load_event_name(WebKitLoadEvent event) {
+  switch (event) {
+    case WEBKIT_LOAD_STARTED: return "load-started";
+    case WEBKIT_LOAD_REDIRECTED: return "load-redirected";
+    case WEBKIT_LOAD_COMMITTED: return "load-committed";
+    case WEBKIT_LOAD_FINISHED: return "load-finished";
+  }
+  return "load-other";
+}
+
 }  // namespace
 
 GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* context, bool automation, EventLog& log,
                              const BridgeHandler& bridge, Callbacks callbacks)
     : label_(options.label), log_(log), bridge_(bridge), callbacks_(std::move(callbacks)), devtools_(options.devtools) {
+  log_.record(label_, "created");
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(window_);
   gtk_window_set_title(window, options.title.c_str());
@@ -113,6 +125,12 @@ GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* con
                                    static_cast<GtkHostWindow*>(self)->label_ + ":",
                                reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "memória esgotada" : "falha");
                    }), this);
+  if (log_.enabled()) {
+    g_signal_connect(view_, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+                       auto* me = static_cast<GtkHostWindow*>(self);
+                       me->log_.record(me->label_, load_event_name(event));
+                     }), this);
+  }
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   gtk_widget_show(GTK_WIDGET(view_));
 
@@ -120,6 +138,7 @@ GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* con
   g_signal_connect(window_, "map", G_CALLBACK(+[](GtkWidget*, gpointer self) {
                      auto* me = static_cast<GtkHostWindow*>(self);
                      me->log_.record(me->label_, "shown");
+                     record_page_timings(me->view_, me->log_, me->label_);
                      me->note_change();
                    }), this);
   g_signal_connect(window_, "unmap", G_CALLBACK(+[](GtkWidget*, gpointer self) {

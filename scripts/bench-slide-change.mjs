@@ -9,16 +9,10 @@
 // Wall time is inflated whenever other work shares the cores, so the main thread's CPU time of
 // the task that made each change is also read from a Chromium trace (thread duration of the
 // enclosing task) and reported beside it.
-// The harness page is built in production mode (React's development build is several times
-// slower) into a temporary folder and served by Vite's preview server on loopback.
+// The harness page is built in production mode and served on loopback (previewHarness).
 //   node scripts/bench-slide-change.mjs [fontSize ...]     (default: 48, which fits at once, and
 //   160, which makes every slide shrink)
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import react from '@vitejs/plugin-react';
-import { build, preview } from 'vite';
-import { launchChromium, REPO_ROOT } from './lib/browser.mjs';
+import { launchChromium, previewHarness } from './lib/browser.mjs';
 
 const CHANGES = 500;
 const FIRST_DRAWS = 100;
@@ -66,27 +60,11 @@ async function traced(page, run) {
 const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 
 const HARNESS = 'e2e/browser/renderer/harness.html';
-const outDir = mkdtempSync(join(tmpdir(), 'hinova-bench-'));
-await build({
-  root: REPO_ROOT,
-  configFile: false,
-  logLevel: 'silent',
-  mode: 'production',
-  plugins: [react()],
-  build: { outDir, emptyOutDir: true, rolldownOptions: { input: resolve(REPO_ROOT, HARNESS) } },
-});
-const server = await preview({
-  root: REPO_ROOT,
-  configFile: false,
-  logLevel: 'silent',
-  build: { outDir },
-  preview: { host: '127.0.0.1', port: 0, strictPort: false, open: false },
-});
-const address = server.httpServer.address();
+const server = await previewHarness(HARNESS);
 const browser = await launchChromium();
 try {
   const page = await browser.context.newPage();
-  await page.goto(`http://127.0.0.1:${address.port}/${HARNESS}`);
+  await page.goto(`${server.origin}/${HARNESS}`);
   await page.waitForFunction(() => 'renderHarness' in window, undefined, { timeout: 60_000 });
   const figures = (list) =>
     `mediana ${percentile(list, 50).toFixed(2)} ms, p95 ${percentile(list, 95).toFixed(2)} ms, máx ${list.at(-1).toFixed(2)} ms`;
@@ -126,5 +104,4 @@ try {
 } finally {
   await browser.close();
   await server.close();
-  rmSync(outDir, { recursive: true, force: true });
 }

@@ -5,7 +5,8 @@
 import type { BackgroundVideoState, Layout, OutputKind } from '../model/layoutTypes';
 import type { SlideItem } from '../model/slideItem';
 import { cleanText, slideText, type SlideValue } from '../model/slideValue';
-import type { Theme } from '../model/theme';
+import { normaliseTheme, type Theme } from '../model/theme';
+import { isRecord } from '../lib/isRecord';
 import type { OutputState } from './outputState';
 import { passageReference } from './passageReference';
 
@@ -83,6 +84,37 @@ export function buildOutputFrame(input: FrameInput, type: OutputKind, layout: La
     frame.songTitle = cleanText(item.title);
     frame.songArtist = cleanText(item.artist);
     if (typeof item.tone === 'string') frame.songTone = item.tone;
+  }
+  return frame;
+}
+
+const OUTPUT_KIND_SET: ReadonlySet<string> = new Set(['main', 'stage', 'lobby', 'background', 'obs']);
+const isSlideValue = (value: unknown): value is SlideValue => typeof value === 'string' || isRecord(value);
+
+/**
+ * A frame received from another window, repaired field by field: the theme through
+ * normaliseTheme, a missing slide as empty text. Null when it is not a frame at all (no record,
+ * or a layout without layers), so the output keeps what it shows.
+ */
+export function restoreFrame(value: unknown): OutputFrame | null {
+  if (!isRecord(value) || !isRecord(value.layout) || !Array.isArray(value.layout.layers)) return null;
+  const text = (field: unknown) => (typeof field === 'string' ? field : undefined);
+  const count = (field: unknown) => (typeof field === 'number' && Number.isFinite(field) ? field : 0);
+  const frame: OutputFrame = {
+    theme: normaliseTheme(value.theme),
+    content: isSlideValue(value.content) ? value.content : '',
+    nextContent: isSlideValue(value.nextContent) ? value.nextContent : '',
+    reference: text(value.reference) ?? '',
+    isLive: value.isLive !== false,
+    type: typeof value.type === 'string' && OUTPUT_KIND_SET.has(value.type) ? (value.type as OutputKind) : 'main',
+    layout: value.layout as unknown as Layout,
+    slideIndex: count(value.slideIndex),
+    totalSlides: count(value.totalSlides),
+    bgVideoState: isRecord(value.bgVideoState) ? (value.bgVideoState as BackgroundVideoState) : {},
+  };
+  for (const field of ['songTitle', 'songArtist', 'songTone'] as const) {
+    const found = text(value[field]);
+    if (found !== undefined) frame[field] = found;
   }
   return frame;
 }

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Layout, OutputKind } from '../model/layoutTypes';
 import { defaultTheme } from '../model/theme';
-import { buildOutputFrame, outputKind, type FrameInput, type ProjectedItem } from './outputFrame';
+import { buildOutputFrame, outputKind, restoreFrame, type FrameInput, type ProjectedItem } from './outputFrame';
 import { DEFAULT_BG_VIDEO, INITIAL_OUTPUT_STATE, type OutputState } from './outputState';
 
 const layout: Layout = { id: 'builtin-stage', name: 'Palco', isBuiltIn: true, background: { source: 'theme' }, layers: [] };
@@ -68,4 +68,23 @@ describe('outputKind', () => {
     ['any other label', { label: 'Monitor Sala 2' }, 'main'],
     ['no label', {}, 'main'],
   ])('%s', (_, source, expected) => expect(outputKind(source)).toBe(expected));
+});
+
+describe('restoreFrame', () => {
+  const layoutFor = (kind: OutputKind): Layout => ({ ...layout, id: `for-${kind}` });
+  it('keeps a frame that was built here', () => {
+    const built = frame(song, {}, 0, 'stage');
+    expect(restoreFrame(JSON.parse(JSON.stringify(built)), layoutFor)).toEqual(JSON.parse(JSON.stringify(built)));
+  });
+
+  it.each<[string, unknown]>([['text', 'quadro'], ['null', null], ['a layout without layers', { layout: { id: 'x' } }]])(
+    'rejects %s', (_, value) => expect(restoreFrame(value, layoutFor)).toBeNull(),
+  );
+
+  it('repairs what is missing or malformed', () => {
+    expect(restoreFrame({ type: 'stage', theme: 'x', content: 7, isLive: 'sim', slideIndex: 'a' }, layoutFor)).toMatchObject({
+      type: 'stage', layout: { id: 'for-stage' }, theme: defaultTheme(), content: '', isLive: true, slideIndex: 0, totalSlides: 0,
+    });
+    expect(restoreFrame({ type: 'tv' }, layoutFor)?.type).toBe('main');
+  });
 });

@@ -93,21 +93,24 @@ const isSlideValue = (value: unknown): value is SlideValue => typeof value === '
 
 /**
  * A frame received from another window, repaired field by field: the theme through
- * normaliseTheme, a missing slide as empty text. Null when it is not a frame at all (no record,
- * or a layout without layers), so the output keeps what it shows.
+ * normaliseTheme, a missing slide as empty text, a missing layout as the one `layoutFor` gives
+ * its kind. Null when it is not a frame at all (no record, or a layout without layers), so the
+ * output keeps what it shows.
  */
-export function restoreFrame(value: unknown): OutputFrame | null {
-  if (!isRecord(value) || !isRecord(value.layout) || !Array.isArray(value.layout.layers)) return null;
+export function restoreFrame(value: unknown, layoutFor: (kind: OutputKind) => Layout): OutputFrame | null {
+  if (!isRecord(value)) return null;
+  if (value.layout !== undefined && !(isRecord(value.layout) && Array.isArray(value.layout.layers))) return null;
   const text = (field: unknown) => (typeof field === 'string' ? field : undefined);
   const count = (field: unknown) => (typeof field === 'number' && Number.isFinite(field) ? field : 0);
+  const type = typeof value.type === 'string' && OUTPUT_KIND_SET.has(value.type) ? (value.type as OutputKind) : 'main';
   const frame: OutputFrame = {
     theme: normaliseTheme(value.theme),
     content: isSlideValue(value.content) ? value.content : '',
     nextContent: isSlideValue(value.nextContent) ? value.nextContent : '',
     reference: text(value.reference) ?? '',
     isLive: value.isLive !== false,
-    type: typeof value.type === 'string' && OUTPUT_KIND_SET.has(value.type) ? (value.type as OutputKind) : 'main',
-    layout: value.layout as unknown as Layout,
+    type,
+    layout: value.layout === undefined ? layoutFor(type) : (value.layout as unknown as Layout),
     slideIndex: count(value.slideIndex),
     totalSlides: count(value.totalSlides),
     bgVideoState: isRecord(value.bgVideoState) ? (value.bgVideoState as BackgroundVideoState) : {},

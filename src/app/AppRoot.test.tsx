@@ -3,6 +3,7 @@ import { MotionGlobalConfig } from 'motion/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { SessionCheckAnswer } from '../data/sessionCheck';
 import type { HinovaBridge } from '../platform/bridge';
+import { quietProjectionPorts } from '../test/quietProjectionPorts';
 import { AppRoot } from './AppRoot';
 
 function fakeBridge(): HinovaBridge & { invoke: ReturnType<typeof vi.fn> } {
@@ -29,7 +30,7 @@ describe('control window root', () => {
     const bridge = fakeBridge();
     window.__HINOVA__ = bridge;
     const mountedBefore = Date.now();
-    render(<AppRoot checkSession={answerAfter(200)} />);
+    render(<AppRoot projection={quietProjectionPorts} checkSession={answerAfter(200)} />);
     expect(window.__hinovaMountedAt).toBe(mountedBefore);
     expect(screen.getByTestId('startup-overlay').dataset.phase).toBe('entering');
     expect(screen.queryByTestId('control-workspace')).toBeNull();
@@ -53,7 +54,7 @@ describe('control window root', () => {
   });
 
   it('outside the shell the overlay still leaves after the two conditions', async () => {
-    render(<AppRoot checkSession={answerAfter(5000)} />);
+    render(<AppRoot projection={quietProjectionPorts} checkSession={answerAfter(5000)} />);
     await advance(4999);
     expect(screen.getByTestId('startup-overlay').dataset.phase).toBe('visible');
     await advance(1 + 650);

@@ -9,10 +9,13 @@ import { StoreProvider } from '../lib/store/StoreProvider';
 import { Toaster } from '../lib/ui/toast';
 import { installEscapeKey } from '../lib/ui/useEscapeClose';
 import { ControlWorkspace } from '../live/ControlWorkspace';
+import { useProjectionControl } from './useProjectionControl';
 import { invokeCommand, isShell } from '../platform/bridge';
 import { StartupOverlay } from '../shell/startup/StartupOverlay';
 import { useStartup, useStartupActions } from '../shell/startup/useStartup';
 import { createControlStore } from './store/createControlStore';
+import type { ProjectionPorts } from '../live/projection/projectionSlice';
+import { projectionPorts } from '../shell/outputs/projectionPorts';
 
 declare global {
   interface Window {
@@ -24,16 +27,20 @@ declare global {
 export interface AppRootProps {
   /** Where the first session answer comes from; the account client plugs in here. */
   checkSession?: SessionCheck;
+  /** The projection controller's effects; the real channel, windows and monitors by default. */
+  projection?: () => ProjectionPorts;
 }
 
-export function AppRoot({ checkSession = checkSessionOnce }: AppRootProps) {
+export function AppRoot({ checkSession = checkSessionOnce, projection = projectionPorts }: AppRootProps) {
   const store = useMemo(
     () =>
       createControlStore({
         startup: { checkSession, closeSplash: isShell() ? () => invokeCommand('close_splashscreen') : null },
+        projection: projection(),
       }),
-    [checkSession],
+    [checkSession, projection],
   );
+  useProjectionControl(store);
   useEffect(() => installEscapeKey(window), []);
 
   return (

@@ -4,19 +4,23 @@
 // only draw the frames they receive. How to add a slice: src/app/README.md.
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { SliceDefinition } from '../../lib/store/slice';
+import { projectionSlice, type ProjectionActions, type ProjectionPorts, type ProjectionState } from '../../live/projection/projectionSlice';
 import { startupSlice, type StartupActions, type StartupPorts, type StartupState } from '../../shell/startup/startupSlice';
 
 export interface ControlState {
   startup: StartupState;
+  projection: ProjectionState;
 }
 
 export interface ControlActions {
   startup: StartupActions;
+  projection: ProjectionActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
 export interface ControlPorts {
   startup: StartupPorts;
+  projection: ProjectionPorts;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
   now?: () => number;
 }
@@ -31,7 +35,7 @@ export type ControlStore = StoreApi<ControlStoreShape>;
 export function createControlStore(ports: ControlPorts): ControlStore {
   const now = ports.now ?? Date.now;
   const store = createStore<ControlStoreShape>()(() => ({
-    state: { startup: startupSlice.initial },
+    state: { startup: startupSlice.initial, projection: projectionSlice.initial },
     actions: {} as ControlActions,
   }));
 
@@ -47,6 +51,8 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     );
   }
 
-  store.setState({ actions: { startup: mount(startupSlice, ports.startup) } });
+  store.setState({
+    actions: { startup: mount(startupSlice, ports.startup), projection: mount(projectionSlice, ports.projection) },
+  });
   return store;
 }

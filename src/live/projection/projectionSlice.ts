@@ -177,7 +177,10 @@ export const projectionSlice: SliceDefinition<'projection', ProjectionState, Pro
 
     async function adoptOpenOutputs(): Promise<void> {
       const saved = ports.savedOutputs.load();
-      const labels = await ports.openWindowLabels().catch(() => [] as string[]);
+      const labels = await ports.openWindowLabels().catch((error: unknown) => {
+        console.error('Erro ao listar as janelas abertas:', error);
+        return [] as string[];
+      });
       const alive = Object.values(saved).filter((record) => labels.includes(projectorWindowLabel(record.id)));
       if (alive.length === 0) return ports.savedOutputs.save({});
       for (const record of alive) windows.adopt(record);

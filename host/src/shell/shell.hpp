@@ -179,6 +179,8 @@ class Shell {
   virtual void dispatch_after(std::chrono::milliseconds delay, std::function<void()> task) = 0;
 
   virtual void add_window_observer(WindowObserver observer) = 0;
+  // `changed` runs on the UI thread whenever a monitor was plugged in or removed.
+  virtual void add_monitor_observer(std::function<void()> changed) = 0;
 
   // Must be set before the first window is created.
   virtual void set_bridge_handler(BridgeHandler handler) = 0;

@@ -103,7 +103,7 @@ export function ProjectorPage({ outputId }: { outputId: string }) {
   };
 
   return (
-    <div className="fixed inset-0 flex items-center justify-center overflow-hidden bg-black" data-role="output" data-output-id={outputId} data-kind={frame.type}>
+    <div className="fixed inset-0 flex items-center justify-center overflow-hidden bg-black" data-testid="projector" data-output-id={outputId} data-kind={frame.type} data-layout-id={frame.layout.id}>
       <div data-testid="aspect-box" style={{ position: 'relative', ...box }}>
         {frame.isLive && (
           <FrameBoundary key={attempt} onFailure={onFailure}>

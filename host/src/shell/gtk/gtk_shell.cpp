@@ -75,6 +75,11 @@ class GtkShell final : public Shell {
 
   void add_window_observer(WindowObserver observer) override { observers_.push_back(std::move(observer)); }
 
+  void add_monitor_observer(std::function<void()> changed) override {
+    if (monitor_observers_.empty()) watch_monitors();
+    monitor_observers_.push_back(std::move(changed));
+  }
+
   void set_bridge_handler(BridgeHandler handler) override { bridge_ = std::move(handler); }
 
   Result<Window*> create_window(const WindowOptions& requested) override {
@@ -233,7 +238,18 @@ class GtkShell final : public Shell {
                      this);
   }
 
+  // GDK learns of plugged and removed monitors from the display server (RandR on X11).
+  void watch_monitors() {
+    auto notify = +[](GdkDisplay*, GdkMonitor*, gpointer self) {
+      for (const auto& changed : static_cast<GtkShell*>(self)->monitor_observers_) changed();
+    };
+    GdkDisplay* display = gdk_display_get_default();
+    g_signal_connect(display, "monitor-added", G_CALLBACK(notify), this);
+    g_signal_connect(display, "monitor-removed", G_CALLBACK(notify), this);
+  }
+
   bool automation_;
+  std::vector<std::function<void()>> monitor_observers_;
   gtk::EventLog log_;
   WebKitWebContext* context_;
   BridgeHandler bridge_;

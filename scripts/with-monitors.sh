@@ -65,6 +65,9 @@ if ((count > 1)); then
   done
 fi
 xrandr "${layout[@]}"
+# A full query makes the server probe its outputs again; until then the outputs' cached state
+# (which GDK reads) still lacks the new modes and GDK lists only the first monitor.
+xrandr --query >/dev/null
 
 export HINOVA_MONITORS=$count
 dbus-run-session -- bash -c 'openbox >/dev/null 2>&1 & echo $! >"$1"; sleep 0.5; shift; "$@"' _ "$work/wm.pid" "$@"

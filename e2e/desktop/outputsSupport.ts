@@ -2,6 +2,7 @@
 // windows (xwininfo, xprop, xrandr) and the program's output windows through WebDriver.
 import { execFileSync } from 'node:child_process';
 import type { WebDriver } from 'selenium-webdriver';
+import { waitFor } from './harness';
 
 export interface XWindow {
   id: string;
@@ -13,10 +14,15 @@ export interface XWindow {
 
 /** Top-level X windows named `title` that are mapped (viewable), with their geometry. */
 export function xWindowsNamed(title: string): XWindow[] {
-  const tree = execFileSync('xwininfo', ['-root', '-tree'], { encoding: 'utf8' });
+  const tree = execFileSync('xwininfo', ['-root', '-tree'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
   const ids = [...tree.matchAll(/^\s+(0x[0-9a-f]+) "([^"]*)"/gm)].filter((m) => m[2] === title).map((m) => m[1]);
   return ids.flatMap((id) => {
-    const info = execFileSync('xwininfo', ['-id', id], { encoding: 'utf8' });
+    let info: string;
+    try {
+      info = execFileSync('xwininfo', ['-id', id], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+    } catch {
+      return []; // gone between the two questions
+    }
     if (!/Map State: IsViewable/.test(info)) return [];
     const read = (label: string) => Number(new RegExp(`${label}:\\s+(-?\\d+)`).exec(info)?.[1]);
     return [{ id, left: read('Absolute upper-left X'), top: read('Absolute upper-left Y'), width: read('Width'), height: read('Height') }];
@@ -35,15 +41,8 @@ export async function inControl<T>(driver: WebDriver, body: string, ...args: unk
   )) as T;
 }
 
-export async function poll<T>(probe: () => Promise<T | undefined> | T | undefined, what: string, timeoutMs = 15_000): Promise<T> {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await probe();
-    if (value !== undefined) return value;
-    if (Date.now() > deadline) throw new Error(`tempo esgotado esperando ${what}`);
-    await new Promise((r) => setTimeout(r, 100));
-  }
-}
+export const poll = <T>(probe: () => Promise<T | undefined> | T | undefined, what: string, timeoutMs = 15_000): Promise<T> =>
+  waitFor(probe, timeoutMs, what);
 
 /** The WebDriver handle of the window whose page is the output `outputId`, or undefined. */
 export async function outputHandle(driver: WebDriver, outputId: string): Promise<string | undefined> {

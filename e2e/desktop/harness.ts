@@ -54,7 +54,7 @@ export async function waitFor<T>(probe: () => T | undefined | Promise<T | undefi
 
 function hostRunning(eventLog: string): boolean {
   try {
-    execFileSync('pgrep', ['-f', `--event-log=${eventLog}`], { stdio: 'ignore' });
+    execFileSync('pgrep', ['-f', '--', `--event-log=${eventLog}`], { stdio: 'ignore' });
     return true;
   } catch {
     return false;
@@ -138,7 +138,7 @@ export async function startDesktopApp(options: StartOptions = {}): Promise<Deskt
       webdriver.kill();
       // The host normally ends with the session; make sure no window outlives the test.
       await waitFor(() => (hostRunning(eventLog) ? undefined : true), 5_000, 'o fim do host').catch(() => {
-        execFileSync('pkill', ['-f', `--event-log=${eventLog}`]);
+        execFileSync('pkill', ['-f', '--', `--event-log=${eventLog}`]);
       });
       // The web processes may still flush caches for a moment after the host ended; a leftover
       // throw-away folder is not worth failing a test over.

@@ -20,7 +20,7 @@ function percentile(values: number[], p: number): number {
 }
 
 function hostPid(home: string): number {
-  return Number(execFileSync('pgrep', ['-f', `--event-log=${home}`], { encoding: 'utf8' }).trim().split('\n')[0]);
+  return Number(execFileSync('pgrep', ['-f', '--', `--event-log=${home}`], { encoding: 'utf8' }).trim().split('\n')[0]);
 }
 
 function treeMemory(root: number): { rss: number; pss: number; processes: number } {

@@ -50,7 +50,7 @@ export async function outputHandle(driver: WebDriver, outputId: string): Promise
   try {
     for (const handle of await driver.getAllWindowHandles()) {
       await driver.switchTo().window(handle);
-      const id = await driver.executeScript('return document.documentElement.dataset.role === "output" ? new URLSearchParams(location.search).get("outputId") : null');
+      const id = await driver.executeScript('return document.querySelector("[data-testid=projector]")?.dataset.outputId ?? null');
       if (id === outputId) return handle;
     }
     return undefined;

@@ -60,20 +60,28 @@ describe.skipIf(!enabled)('latency of a slide change to four outputs', () => {
       const { records } = await outputs.listMonitors();
       ${JSON.stringify(KINDS)}.forEach((kind, i) => { if (!(records[i + 1].id in outputs.state().outputs)) outputs.activate(records[i + 1], kind); });
       return true;`);
-    const handles = await Promise.all(KINDS.map((_, i) => poll(() => outputHandle(app.driver, `DUMMY${i + 1}`), `a saída ${i + 1}`, 30_000)));
+    const handles: string[] = [];
+    // One at a time: finding a window switches the driver's current window.
+    for (const i of KINDS.keys()) handles.push(await poll(() => outputHandle(app.driver, `DUMMY${i + 1}`), `a saída ${i + 1}`, 30_000));
     for (const handle of handles) await readIn(app.driver, handle, 'window.__hinovaFrameLatency = []; return true');
     await new Promise((r) => setTimeout(r, 4000));
 
+    // The run outlasts a WebDriver script's time limit: it is started here and watched below.
     await inControl(app.driver, `
       const [count, transition] = args;
       const outputs = window.__hinovaOutputs;
       const theme = { ...outputs.state().theme, transitionType: transition };
       const slides = Array.from({ length: count }, (_, i) => 'Slide ' + i + '\\nGraça e paz a todos\\nSanto é o Senhor');
-      for (let i = 0; i < count; i += 1) {
-        outputs.setProjection({ type: 'lyrics', title: 'Hino', artist: 'Coral', slides }, i, theme);
-        await new Promise((r) => setTimeout(r, 200));
-      }
+      window.__benchDone = false;
+      (async () => {
+        for (let i = 0; i < count; i += 1) {
+          outputs.setProjection({ type: 'lyrics', title: 'Hino', artist: 'Coral', slides }, i, theme);
+          await new Promise((r) => setTimeout(r, 200));
+        }
+        window.__benchDone = true;
+      })();
       return true;`, CHANGES, transition);
+    await poll(() => inControl<boolean>(app.driver, 'return window.__benchDone').then((done) => done || undefined), 'o fim das trocas', CHANGES * 400 + 30_000);
     await new Promise((r) => setTimeout(r, 1000));
 
     const all: number[] = [];

@@ -3,7 +3,7 @@
 import { execFileSync } from 'node:child_process';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startDesktopApp, type DesktopApp } from './harness';
-import { inControl, outputHandle, poll, readIn, xprop, xWindowsNamed } from './outputsSupport';
+import { inControl, outputHandle, poll, readIn, webProcesses, xprop, xWindowsNamed } from './outputsSupport';
 
 const monitors = Number(process.env.HINOVA_MONITORS ?? 1);
 const TITLE = 'HinovaPro Projetor';
@@ -21,6 +21,8 @@ const outputText = (driver: DesktopApp['driver'], handle: string) =>
 describe.skipIf(monitors < 3)('output windows on three monitors', () => {
   let app: DesktopApp;
   let stage: string;
+  /** The page processes of the output windows, as they opened. */
+  let outputProcesses: number[] = [];
   const slides = ['Primeira estrofe do hino', 'Segunda estrofe do hino', 'Terceira estrofe do hino'];
 
   beforeAll(async () => {
@@ -32,6 +34,9 @@ describe.skipIf(monitors < 3)('output windows on three monitors', () => {
   });
 
   it('opens "Palco" on monitor 2 borderless and full screen, following the slides, and gives the focus back', async () => {
+    await app.waitForEvent((e) => e.window === 'splashscreen' && e.event === 'closed');
+    await new Promise((r) => setTimeout(r, 500));
+    const before = webProcesses(app.home);
     const ids = await inControl<string[]>(app.driver, `
       const listing = await window.__hinovaOutputs.listMonitors();
       window.__hinovaOutputs.activate(listing.records[1], 'stage');
@@ -47,6 +52,8 @@ describe.skipIf(monitors < 3)('output windows on three monitors', () => {
     expect(xprop(window.id, '_NET_WM_STATE')).toContain('_NET_WM_STATE_FULLSCREEN');
 
     stage = await poll(() => outputHandle(app.driver, 'DUMMY1'), 'a página da saída');
+    outputProcesses = webProcesses(app.home).filter((pid) => !before.includes(pid));
+    expect(outputProcesses, 'a saída tem seu próprio processo de página').toHaveLength(1);
     expect(await readIn(app.driver, stage, 'return document.documentElement.dataset.role + ":" + document.querySelector("[data-kind]").dataset.kind')).toBe('output:stage');
 
     await project(app.driver, slides, 0);
@@ -80,7 +87,17 @@ describe.skipIf(monitors < 3)('output windows on three monitors', () => {
 
     await project(app.driver, slides, 2);
     await poll(async () => ((await outputText(app.driver, stage)).includes(slides[2]) ? true : undefined), 'o slide seguinte depois do recarregamento');
-  }, 60_000);
+
+    // The control window's page process dies: the host loads the page again, which takes the
+    // output back as after a reload.
+    const control = webProcesses(app.home).filter((pid) => !outputProcesses.includes(pid));
+    expect(control.length).toBeGreaterThan(0);
+    for (const pid of control) process.kill(pid, 'SIGKILL');
+    await poll(() => inControl<boolean>(app.driver, 'return !!window.__hinovaOutputs && "DUMMY1" in window.__hinovaOutputs.state().outputs').then((v) => v || undefined, () => undefined), 'a saída retomada depois da falha', 30_000);
+    expect(await outputText(app.driver, stage)).toContain(slides[2]);
+    await project(app.driver, slides, 1);
+    await poll(async () => ((await outputText(app.driver, stage)).includes(slides[1]) ? true : undefined), 'o slide seguinte depois da falha');
+  }, 90_000);
 
   it('unplugging a monitor closes only its output, and reopening catches up at once', async () => {
     await inControl(app.driver, `
@@ -90,7 +107,8 @@ describe.skipIf(monitors < 3)('output windows on three monitors', () => {
       return true;`);
     await poll(() => (xWindowsNamed(TITLE).length === 2 ? true : undefined), 'duas janelas de projetor');
     const third = await poll(() => outputHandle(app.driver, 'DUMMY2'), 'a página da terceira saída');
-    await poll(async () => ((await outputText(app.driver, third)).includes(slides[2]) ? true : undefined), 'o slide atual na nova saída');
+    await poll(async () => ((await outputText(app.driver, third)).includes(slides[1]) ? true : undefined), 'o slide atual na nova saída');
+    expect(webProcesses(app.home).filter((pid) => outputProcesses.includes(pid))).toHaveLength(1);
 
     execFileSync('xrandr', ['--output', 'DUMMY2', '--off']);
     await poll(() => (xWindowsNamed(TITLE).length === 1 ? true : undefined), 'só uma janela de projetor');

@@ -69,3 +69,16 @@ export async function readIn<T>(driver: WebDriver, handle: string, script: strin
     await driver.switchTo().window(current);
   }
 }
+
+/** The page processes (WebKitWebProcess) of the program started with the home `home`. */
+export function webProcesses(home: string): number[] {
+  const list = (args: string[]) => {
+    try {
+      return execFileSync('pgrep', args, { encoding: 'utf8' }).trim().split('\n').filter(Boolean).map(Number);
+    } catch {
+      return [];
+    }
+  };
+  const [host] = list(['-f', '--', `--event-log=${home}`]);
+  return host ? list(['-P', String(host), '-x', 'WebKitWebProces']) : [];
+}

@@ -88,16 +88,7 @@ describe.skipIf(monitors < 3)('output windows on three monitors', () => {
     await project(app.driver, slides, 2);
     await poll(async () => ((await outputText(app.driver, stage)).includes(slides[2]) ? true : undefined), 'o slide seguinte depois do recarregamento');
 
-    // The control window's page process dies: the host loads the page again, which takes the
-    // output back as after a reload.
-    const control = webProcesses(app.home).filter((pid) => !outputProcesses.includes(pid));
-    expect(control.length).toBeGreaterThan(0);
-    for (const pid of control) process.kill(pid, 'SIGKILL');
-    await poll(() => inControl<boolean>(app.driver, 'return !!window.__hinovaOutputs && "DUMMY1" in window.__hinovaOutputs.state().outputs').then((v) => v || undefined, () => undefined), 'a saída retomada depois da falha', 30_000);
-    expect(await outputText(app.driver, stage)).toContain(slides[2]);
-    await project(app.driver, slides, 1);
-    await poll(async () => ((await outputText(app.driver, stage)).includes(slides[1]) ? true : undefined), 'o slide seguinte depois da falha');
-  }, 90_000);
+  }, 60_000);
 
   it('unplugging a monitor closes only its output, and reopening catches up at once', async () => {
     await inControl(app.driver, `
@@ -107,7 +98,7 @@ describe.skipIf(monitors < 3)('output windows on three monitors', () => {
       return true;`);
     await poll(() => (xWindowsNamed(TITLE).length === 2 ? true : undefined), 'duas janelas de projetor');
     const third = await poll(() => outputHandle(app.driver, 'DUMMY2'), 'a página da terceira saída');
-    await poll(async () => ((await outputText(app.driver, third)).includes(slides[1]) ? true : undefined), 'o slide atual na nova saída');
+    await poll(async () => ((await outputText(app.driver, third)).includes(slides[2]) ? true : undefined), 'o slide atual na nova saída');
     expect(webProcesses(app.home).filter((pid) => outputProcesses.includes(pid))).toHaveLength(1);
 
     execFileSync('xrandr', ['--output', 'DUMMY2', '--off']);
@@ -122,9 +113,30 @@ describe.skipIf(monitors < 3)('output windows on three monitors', () => {
   }, 60_000);
 
   it('closing an output through the window manager drops it from the open outputs', async () => {
-    const [window] = xWindowsNamed(TITLE);
+    await inControl(app.driver, `
+      const outputs = window.__hinovaOutputs;
+      outputs.activate((await outputs.listMonitors()).records[2], 'main');
+      return true;`);
+    const window = await poll(() => xWindowsNamed(TITLE).find((w) => w.left === 3840), 'a janela no monitor 3');
     execFileSync('xdotool', ['windowclose', String(Number(window.id))]);
-    await poll(() => inControl<boolean>(app.driver, 'return Object.keys(window.__hinovaOutputs.state().outputs).length === 0').then((v) => v || undefined), 'a saída fora da lista');
+    await poll(() => inControl<string>(app.driver, 'return Object.keys(window.__hinovaOutputs.state().outputs).join()').then((v) => (v === 'DUMMY1' ? v : undefined)), 'a saída fechada fora da lista');
     expect(app.running()).toBe(true);
+  }, 30_000);
+
+  // Last: WebDriver loses its session with the control page's process.
+  it('a crashed control page is loaded again and the projector keeps its window and its page', async () => {
+    const control = webProcesses(app.home).filter((pid) => !outputProcesses.includes(pid));
+    const outputs = webProcesses(app.home).filter((pid) => outputProcesses.includes(pid));
+    expect(control.length).toBeGreaterThan(0);
+    for (const pid of control) process.kill(pid, 'SIGKILL');
+    const reloaded = await poll(() => {
+      const fresh = webProcesses(app.home).filter((pid) => !outputProcesses.includes(pid) && !control.includes(pid));
+      return fresh.length > 0 ? fresh : undefined;
+    }, 'um novo processo para a página de controle');
+    expect(reloaded.length).toBeGreaterThan(0);
+    await new Promise((r) => setTimeout(r, 3000));
+    expect(app.running()).toBe(true);
+    expect(webProcesses(app.home).filter((pid) => outputProcesses.includes(pid))).toEqual(outputs);
+    expect(xWindowsNamed(TITLE)).toMatchObject([{ left: 1920, width: 1920 }]);
   }, 30_000);
 });

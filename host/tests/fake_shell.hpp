@@ -63,6 +63,9 @@ class FakeShell final : public shell::Shell {
   void file_dialog(const std::string& parent, const shell::FileDialogOptions& options, shell::FileDialogDone done) override;
   void message_dialog(const std::string& parent, const shell::MessageOptions& options, shell::MessageDone done) override;
   Result<void> open_external(const std::string& url) override;
+  void set_screen_saver_inhibited(bool inhibited, const std::string&) override {
+    operations.push_back(inhibited ? "screensaver:off" : "screensaver:on");
+  }
   void run() override {}
 
   // Runs dispatched tasks, as the UI loop would, until `done` holds (false after two seconds).

@@ -177,6 +177,24 @@ TEST_F(HostServicesTest, APluggedOrRemovedMonitorReachesTheWindowsThatListen) {
   EXPECT_EQ(shell_.operations, (std::vector<std::string>{"main:event:hinova://monitors-changed:null"}));
 }
 
+TEST_F(HostServicesTest, TheScreenSaverStaysAwayWhileAnOutputWindowIsOpen) {
+  const auto screen_saver = [&] {
+    std::vector<std::string> seen;
+    for (const auto& operation : shell_.operations) {
+      if (operation.starts_with("screensaver:")) seen.push_back(operation);
+    }
+    return seen;
+  };
+  (void)shell_.create_window({.label = "projector_HDMI-1", .visible = false});
+  (void)shell_.create_window({.label = "projector_HDMI-2", .visible = false});
+  (void)shell_.create_window({.label = "span", .visible = false});
+  shell_.forget("projector_HDMI-1");
+  EXPECT_EQ(screen_saver(), (std::vector<std::string>{"screensaver:off"}));
+  shell_.forget("projector_HDMI-2");
+  shell_.forget("span");
+  EXPECT_EQ(screen_saver(), (std::vector<std::string>{"screensaver:off", "screensaver:on"}));
+}
+
 TEST_F(HostServicesTest, WindowGeometryComesBackOnTheNextRun) {
   ASSERT_TRUE(call("window", "setPosition", {{"x", 50}, {"y", 60}}).ok);
   ASSERT_TRUE(call("window", "setSize", {{"width", 1000}, {"height", 700}}).ok);

@@ -33,6 +33,7 @@ void register_asset_service(BridgeRouter& router, const MediaServer* media) {
 HostServices::HostServices(BridgeRouter& router, shell::Shell& shell, const shell::AppFolders& folders)
     : scope_({folders.config, folders.data, folders.local_data, folders.cache, folders.log, folders.documents}),
       events_(shell),
+      keep_awake_(shell),
       window_state_(shell, folders.config / kWindowStateFileName) {
   auto media = MediaServer::start(scope_, "app://localhost");
   if (media.ok()) {

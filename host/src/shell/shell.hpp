@@ -204,6 +204,10 @@ class Shell {
   virtual void file_dialog(const std::string& parent_label, const FileDialogOptions& options, FileDialogDone done) = 0;
   virtual void message_dialog(const std::string& parent_label, const MessageOptions& options, MessageDone done) = 0;
 
+  // Keeps the desktop's screen saver and display sleep away while `inhibited` is true (`reason`
+  // is shown where the desktop lists such requests). A desktop without the service only logs it.
+  virtual void set_screen_saver_inhibited(bool inhibited, const std::string& reason) = 0;
+
   // Hands `url` to the system's default handler, as one argument, never through a command
   // interpreter. The caller decides which addresses are acceptable.
   virtual Result<void> open_external(const std::string& url) = 0;

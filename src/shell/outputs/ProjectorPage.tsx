@@ -5,7 +5,7 @@
 // leaves the last good one up, so a projector never goes blank because of a bad message.
 // It runs the start-up hand-over like the control window (the host then focuses the control
 // window again), but never draws the start-up overlay.
-import { Component, useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { Component, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { checkSession } from '../../data/sessionCheck';
 import { openProjectorChannel, type UpdateMultiMessage } from '../../live/projection/projectorChannel';
 import { invokeCommand, isShell } from '../../platform/bridge';
@@ -47,6 +47,11 @@ class FrameBoundary extends Component<{ onFailure: (error: unknown) => void; chi
   }
 }
 
+function Drawn({ onDrawn }: { onDrawn: () => void }) {
+  useLayoutEffect(onDrawn, [onDrawn]);
+  return null;
+}
+
 function useProjectorFrames(outputId: string): [Shown, (shown: Shown) => void] {
   const [shown, setShown] = useState<Shown>(() => ({ frame: defaultFrame() }));
   useEffect(() => {
@@ -84,10 +89,14 @@ export function ProjectorPage({ outputId }: { outputId: string }) {
     return () => handover.dispose();
   }, []);
 
-  useLayoutEffect(() => {
+  // Runs once the frame is on screen (inside the boundary, so a frame that failed never counts).
+  const onDrawn = useCallback(() => {
     lastGood.current = shown;
     if (shown.seq !== undefined && shown.sentAt !== undefined) recordFrameLatency(outputId, shown.seq, shown.sentAt);
   }, [shown, outputId]);
+  useLayoutEffect(() => {
+    if (!shown.frame.isLive) onDrawn();
+  }, [shown, onDrawn]);
 
   const onFailure = (error: unknown) => {
     console.error('Erro ao desenhar o quadro da saída; o último quadro continua no ar:', error);
@@ -108,6 +117,7 @@ export function ProjectorPage({ outputId }: { outputId: string }) {
         {frame.isLive && (
           <FrameBoundary key={attempt} onFailure={onFailure}>
             <SlideRenderer layout={frame.layout} theme={frame.theme} data={data} mode="live" bgVideoState={frame.bgVideoState} />
+            <Drawn onDrawn={onDrawn} />
           </FrameBoundary>
         )}
       </div>

@@ -14,6 +14,7 @@
 #include "shell/gtk/event_log.hpp"
 #include "shell/gtk/gtk_window.hpp"
 #include "shell/gtk/native_dialogs.hpp"
+#include "shell/gtk/screen_saver.hpp"
 #include "shell/shell.hpp"
 
 namespace hinova::host::shell {
@@ -74,6 +75,10 @@ class GtkShell final : public Shell {
   }
 
   void add_window_observer(WindowObserver observer) override { observers_.push_back(std::move(observer)); }
+
+  void set_screen_saver_inhibited(bool inhibited, const std::string& reason) override {
+    screen_saver_.set(inhibited, reason);
+  }
 
   void add_monitor_observer(std::function<void()> changed) override {
     if (monitor_observers_.empty()) watch_monitors();
@@ -250,6 +255,7 @@ class GtkShell final : public Shell {
 
   bool automation_;
   std::vector<std::function<void()>> monitor_observers_;
+  gtk::ScreenSaverInhibitor screen_saver_;
   gtk::EventLog log_;
   WebKitWebContext* context_;
   BridgeHandler bridge_;

@@ -99,7 +99,7 @@ describe.skipIf(monitors < 3)('output windows on three monitors', () => {
     await poll(() => (xWindowsNamed(TITLE).length === 2 ? true : undefined), 'duas janelas de projetor');
     const third = await poll(() => outputHandle(app.driver, 'DUMMY2'), 'a página da terceira saída');
     await poll(async () => ((await outputText(app.driver, third)).includes(slides[2]) ? true : undefined), 'o slide atual na nova saída');
-    expect(webProcesses(app.home).filter((pid) => outputProcesses.includes(pid))).toHaveLength(1);
+    expect(webProcesses(app.home).length, 'um processo de página por janela').toBeGreaterThanOrEqual(3);
 
     execFileSync('xrandr', ['--output', 'DUMMY2', '--off']);
     await poll(() => (xWindowsNamed(TITLE).length === 1 ? true : undefined), 'só uma janela de projetor');

@@ -195,6 +195,14 @@ TEST_F(HostServicesTest, TheScreenSaverStaysAwayWhileAnOutputWindowIsOpen) {
   EXPECT_EQ(screen_saver(), (std::vector<std::string>{"screensaver:off", "screensaver:on"}));
 }
 
+TEST_F(HostServicesTest, AnOutputWindowKeepsNoGeometryBetweenRuns) {
+  auto* projector = shell_.create_window({.label = "projector_HDMI-1", .visible = false}).value();
+  ASSERT_TRUE(projector->set_fullscreen(true).ok());
+  shell_.forget("projector_HDMI-1");
+  (void)shell_.create_window({.label = "projector_HDMI-1", .visible = false});
+  EXPECT_FALSE(shell_.created.back().placement);
+}
+
 TEST_F(HostServicesTest, WindowGeometryComesBackOnTheNextRun) {
   ASSERT_TRUE(call("window", "setPosition", {{"x", 50}, {"y", 60}}).ok);
   ASSERT_TRUE(call("window", "setSize", {{"width", 1000}, {"height", 700}}).ok);

@@ -51,6 +51,7 @@ class FakeShell final : public shell::Shell {
   void dispatch(std::function<void()> task) override;
   void dispatch_after(std::chrono::milliseconds, std::function<void()> task) override { dispatch(std::move(task)); }
   void add_window_observer(shell::WindowObserver observer) override { observers.push_back(std::move(observer)); }
+  void add_monitor_observer(std::function<void()> changed) override { monitor_observers.push_back(std::move(changed)); }
   void set_bridge_handler(shell::BridgeHandler handler) override { bridge = std::move(handler); }
   Result<shell::Window*> create_window(const shell::WindowOptions& options) override;
   shell::Window* window(std::string_view label) override;
@@ -62,6 +63,9 @@ class FakeShell final : public shell::Shell {
   void file_dialog(const std::string& parent, const shell::FileDialogOptions& options, shell::FileDialogDone done) override;
   void message_dialog(const std::string& parent, const shell::MessageOptions& options, shell::MessageDone done) override;
   Result<void> open_external(const std::string& url) override;
+  void set_screen_saver_inhibited(bool inhibited, const std::string&) override {
+    operations.push_back(inhibited ? "screensaver:off" : "screensaver:on");
+  }
   void run() override {}
 
   // Runs dispatched tasks, as the UI loop would, until `done` holds (false after two seconds).
@@ -75,6 +79,7 @@ class FakeShell final : public shell::Shell {
   shell::BridgeHandler bridge;
   std::vector<shell::WindowObserver> observers;
   std::vector<shell::Monitor> monitor_list;
+  std::vector<std::function<void()>> monitor_observers;
   std::vector<std::filesystem::path> next_pick;  // what the next file box answers
   bool next_answer = false;                      // what the next message box answers
   std::vector<shell::FileDialogOptions> file_dialogs;

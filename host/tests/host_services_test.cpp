@@ -112,6 +112,7 @@ TEST_F(HostServicesTest, RefusesWhatIsNotPermittedWithAClearMessageAndTouchesNot
       {"shell", "execute", {{"cmd", "rm"}}, "Operação não permitida: shell.execute"},
       {"webview", "create", {{"label", "x"}, {"url", "https://exemplo.com"}}, "Endereço não permitido"},
       {"webview", "create", {{"label", "não vale"}}, "Rótulo de janela inválido"},
+      {"webview", "create", {{"label", "x"}, {"backgroundColor", "black"}}, "Cor de fundo inválida"},
       {"window", "setSize", {{"width", 0}, {"height", 10}}, "deve ser positivo"},
       {"window", "maximize", {{"label", "fantasma"}}, "Janela não encontrada: fantasma"},
       {"event", "emit", {{"event", "com espaço"}}, "Nome de evento inválido"},
@@ -275,10 +276,48 @@ TEST_F(HostServicesTest, EventsReachOnlyListeningWindowsAndWindowsAnnounceTheirL
                                                          "main:event:hinova://window-destroyed:{\"label\":\"projetor\"}"}));
 
   ASSERT_TRUE(call("webview", "create", {{"label", "projetor"}, {"url", "index.html?projector=true&outputId=1"},
-                                         {"width", 640}, {"height", 360}, {"decorations", false}}).ok);
+                                         {"width", 640}, {"height", 360}, {"decorations", false},
+                                         {"backgroundColor", "#00FF80"}}).ok);
   EXPECT_EQ(shell_.created.back().url, "index.html?projector=true&outputId=1");
   EXPECT_FALSE(shell_.created.back().decorations);
+  ASSERT_TRUE(shell_.created.back().background);
+  EXPECT_EQ(shell_.created.back().background->green, 1.0);
+  EXPECT_NEAR(shell_.created.back().background->blue, 128 / 255.0, 1e-9);
   EXPECT_FALSE(call("webview", "create", {{"label", "projetor"}}).ok);  // the label is taken
+}
+
+TEST_F(HostServicesTest, APluggedOrRemovedMonitorReachesTheWindowsThatListen) {
+  (void)shell_.create_window({.label = "projector_HDMI-1", .visible = false});
+  ASSERT_TRUE(call("event", "listen", {{"event", "hinova://monitors-changed"}}).ok);
+  shell_.operations.clear();
+  for (const auto& changed : shell_.monitor_observers) changed();
+  EXPECT_EQ(shell_.operations, (std::vector<std::string>{"main:event:hinova://monitors-changed:null"}));
+}
+
+TEST_F(HostServicesTest, TheScreenSaverStaysAwayWhileAnOutputWindowIsOpen) {
+  const auto screen_saver = [&] {
+    std::vector<std::string> seen;
+    for (const auto& operation : shell_.operations) {
+      if (operation.starts_with("screensaver:")) seen.push_back(operation);
+    }
+    return seen;
+  };
+  (void)shell_.create_window({.label = "projector_HDMI-1", .visible = false});
+  (void)shell_.create_window({.label = "projector_HDMI-2", .visible = false});
+  (void)shell_.create_window({.label = "span", .visible = false});
+  shell_.forget("projector_HDMI-1");
+  EXPECT_EQ(screen_saver(), (std::vector<std::string>{"screensaver:off"}));
+  shell_.forget("projector_HDMI-2");
+  shell_.forget("span");
+  EXPECT_EQ(screen_saver(), (std::vector<std::string>{"screensaver:off", "screensaver:on"}));
+}
+
+TEST_F(HostServicesTest, AnOutputWindowKeepsNoGeometryBetweenRuns) {
+  auto* projector = shell_.create_window({.label = "projector_HDMI-1", .visible = false}).value();
+  ASSERT_TRUE(projector->set_fullscreen(true).ok());
+  shell_.forget("projector_HDMI-1");
+  (void)shell_.create_window({.label = "projector_HDMI-1", .visible = false});
+  EXPECT_FALSE(shell_.created.back().placement);
 }
 
 TEST_F(HostServicesTest, WindowGeometryComesBackOnTheNextRun) {

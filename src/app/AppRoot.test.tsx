@@ -4,6 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { SessionCheckAnswer } from '../data/sessionCheck';
 import type { HinovaBridge } from '../platform/bridge';
 import { NEWEST_NOTES_VERSION } from '../shell/help/changeNotes';
+import { quietProjectionPorts } from '../test/quietProjectionPorts';
 import { AppRoot } from './AppRoot';
 import type { ControlServices } from './controlPorts';
 import { LocalStore } from '../data/localStore/localStore';
@@ -47,7 +48,7 @@ describe('control window root', () => {
     const bridge = fakeBridge();
     window.__HINOVA__ = bridge;
     const mountedBefore = Date.now();
-    render(<AppRoot checkSession={answerAfter(200)} services={offlineServices()} checkForUpdate={noUpdate} />);
+    render(<AppRoot checkSession={answerAfter(200)} services={offlineServices()} checkForUpdate={noUpdate} projection={quietProjectionPorts} />);
     expect(window.__hinovaMountedAt).toBe(mountedBefore);
     expect(screen.getByTestId('startup-overlay').dataset.phase).toBe('entering');
     expect(screen.queryByTestId('control-workspace')).toBeNull();
@@ -71,7 +72,7 @@ describe('control window root', () => {
   });
 
   it('outside the shell the overlay still leaves after the two conditions', async () => {
-    render(<AppRoot checkSession={answerAfter(5000)} services={offlineServices()} checkForUpdate={noUpdate} />);
+    render(<AppRoot checkSession={answerAfter(5000)} services={offlineServices()} checkForUpdate={noUpdate} projection={quietProjectionPorts} />);
     await advance(4999);
     expect(screen.getByTestId('startup-overlay').dataset.phase).toBe('visible');
     await advance(1 + 650);
@@ -84,7 +85,7 @@ describe('title bar in the control window', () => {
 
   it('shows the menus once someone is signed in; feedback and change notes open their dialogs', async () => {
     const signedIn = () => Promise.resolve({ session: { user: { id: 'u1', email: 'ana@igreja.org' } } });
-    render(<AppRoot checkSession={signedIn} services={offlineServices()} checkForUpdate={noUpdate} />);
+    render(<AppRoot checkSession={signedIn} services={offlineServices()} checkForUpdate={noUpdate} projection={quietProjectionPorts} />);
     const press = (name: string) => fireEvent.pointerDown(screen.getByRole('menuitem', { name }), { button: 0, ctrlKey: false });
 
     await screen.findByRole('menuitem', { name: 'Arquivo' });

@@ -12,6 +12,7 @@ import { StoreProvider } from '../lib/store/StoreProvider';
 import { Toaster } from '../lib/ui/toast';
 import { installEscapeKey } from '../lib/ui/useEscapeClose';
 import { ControlWorkspace } from '../live/ControlWorkspace';
+import { useProjectionControl } from './useProjectionControl';
 import { invokeCommand, isShell } from '../platform/bridge';
 import { AccountGate } from '../shell/account/AccountGate';
 import { ProfileMenu as AccountProfileMenu } from '../shell/account/ProfileMenu';
@@ -24,6 +25,8 @@ import type { UpdateCheck } from '../shell/titleBar/useUpdateNotice';
 import { controlServices, type ControlServices } from './controlPorts';
 import { useMenuActions } from './menuActions';
 import { createControlStore } from './store/createControlStore';
+import type { ProjectionPorts } from '../live/projection/projectionSlice';
+import { projectionPorts } from '../shell/outputs/projectionPorts';
 
 declare global {
   interface Window {
@@ -39,13 +42,21 @@ export interface AppRootProps {
   checkSession?: SessionCheck;
   /** The account and library services; the real ones unless a test gives its own. */
   services?: ControlServices;
+  /** The projection controller's effects; the real channel, windows and monitors by default. */
+  projection?: () => ProjectionPorts;
   /** The title bar's update check; the product site's by default. */
   checkForUpdate?: UpdateCheck;
   /** The profile button and menu of the title bar; the account's by default. */
   ProfileMenu?: ComponentType<ProfileMenuProps>;
 }
 
-export function AppRoot({ checkSession, services, checkForUpdate = checkSiteForUpdate, ProfileMenu = AccountProfileMenu }: AppRootProps) {
+export function AppRoot({
+  checkSession,
+  services,
+  projection = projectionPorts,
+  checkForUpdate = checkSiteForUpdate,
+  ProfileMenu = AccountProfileMenu,
+}: AppRootProps) {
   const store = useMemo(() => {
     const real = services ?? controlServices();
     return createControlStore({
@@ -53,8 +64,10 @@ export function AppRoot({ checkSession, services, checkForUpdate = checkSiteForU
       titleBar: { readChangelogSeen, writeChangelogSeen },
       account: { connection: real.connection, storage: real.storage, probe: probeProject, restart: () => window.location.reload() },
       library: { resources: real.libraryResources },
+      projection: projection(),
     });
-  }, [checkSession, services]);
+  }, [checkSession, services, projection]);
+  useProjectionControl(store);
   useEffect(() => installEscapeKey(window), []);
   useEffect(() => {
     window.__hinovaStore = store;

@@ -7,6 +7,7 @@ import { StrictMode, type ReactElement } from 'react';
 import { createRoot } from 'react-dom/client';
 import { AppRoot } from './AppRoot';
 import { BlackOutputPage } from '../shell/BlackOutputPage';
+import { ProjectorPage } from '../shell/outputs/ProjectorPage';
 import { isShell } from '../platform/bridge';
 import { NativeSplash } from '../shell/NativeSplash';
 import { pageRole, type PageRole } from '../shell/pageRole';
@@ -23,6 +24,7 @@ function viewFor(role: PageRole): ReactElement {
     case 'splash':
       return <NativeSplash />;
     case 'output':
+      return <ProjectorPage outputId={role.outputId} />;
     case 'span':
       return <BlackOutputPage role={role} />;
     case 'control':

@@ -1,5 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { DEFAULT_THEME, effectiveTheme, normaliseTheme, stampStyledTheme, withExclusiveBackground } from './theme';
+import {
+  DEFAULT_THEME, effectiveTheme, normaliseTheme, stampStyledTheme, withBackgroundChoice, withExclusiveBackground, type BackgroundChoice,
+} from './theme';
 
 describe('normaliseTheme', () => {
   it.each([
@@ -76,5 +78,17 @@ describe('picture over animated background', () => {
     expect(stampStyledTheme({ fontSize: 50 }, 1234)).toEqual({
       fontSize: 50, backgroundImage: null, shaderId: null, shaderProps: {}, clientUpdatedAt: 1234,
     });
+  });
+});
+
+describe('withBackgroundChoice', () => {
+  const start = { backgroundColor: '#111111', backgroundImage: '/a.png', shaderId: 'water', shaderProps: { speed: 2 } };
+  it.each<[string, BackgroundChoice, object]>([
+    ['a colour removes picture and animation', { kind: 'color', color: '#FF0000' }, { backgroundColor: '#FF0000', backgroundImage: null, shaderId: null, shaderProps: {} }],
+    ['an animation takes its defaults and removes the picture', { kind: 'animated', shaderId: 'dot-grid', defaults: { size: 6 } }, { backgroundColor: '#111111', backgroundImage: null, shaderId: 'dot-grid', shaderProps: { size: 6 } }],
+    ['a picture or video removes the animation', { kind: 'picture', url: '/b.mp4' }, { backgroundColor: '#111111', backgroundImage: '/b.mp4', shaderId: null, shaderProps: {} }],
+    ['removing the animation empties its parameters', { kind: 'removeAnimated' }, { backgroundColor: '#111111', backgroundImage: '/a.png', shaderId: null, shaderProps: {} }],
+  ])('%s', (_, choice, expected) => {
+    expect(withBackgroundChoice(start, choice)).toEqual(expected);
   });
 });

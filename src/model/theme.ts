@@ -143,3 +143,28 @@ export function withExclusiveBackground<T extends ThemeOverrides>(theme: T): T {
 export function stampStyledTheme<T extends ThemeOverrides>(theme: T, now: number): T {
   return { ...withExclusiveBackground(theme), clientUpdatedAt: now };
 }
+
+/** One choice of the "Fundo" picker of the live screen. */
+export type BackgroundChoice =
+  | { kind: 'color'; color: string }
+  /** `defaults` are the effect's default parameters (the renderer's table). */
+  | { kind: 'animated'; shaderId: string; defaults: ShaderProps }
+  | { kind: 'picture'; url: string }
+  | { kind: 'removeAnimated' };
+
+/**
+ * A theme's background after one choice of the picker. The sides a choice clears are written as
+ * null (and empty parameters) so that the result, laid over another theme, clears them there too.
+ */
+export function withBackgroundChoice<T extends ThemeOverrides>(theme: T, choice: BackgroundChoice): T {
+  switch (choice.kind) {
+    case 'color':
+      return { ...theme, backgroundColor: choice.color, backgroundImage: null, shaderId: null, shaderProps: {} };
+    case 'animated':
+      return { ...theme, shaderId: choice.shaderId, shaderProps: { ...choice.defaults }, backgroundImage: null };
+    case 'picture':
+      return { ...theme, backgroundImage: choice.url, shaderId: null, shaderProps: {} };
+    case 'removeAnimated':
+      return { ...theme, shaderId: null, shaderProps: {} };
+  }
+}

@@ -10,6 +10,9 @@ import { callService, isShell, listenEvent } from './bridge';
 export const WINDOW_CREATED_EVENT = 'hinova://window-created';
 export const WINDOW_DESTROYED_EVENT = 'hinova://window-destroyed';
 
+/** Emitted by the host when a monitor was plugged in or removed; no payload. */
+export const MONITORS_CHANGED_EVENT = 'hinova://monitors-changed';
+
 export type EventHandler = (payload: unknown) => void;
 
 const pageListeners = new Map<string, Set<EventHandler>>();

@@ -146,6 +146,20 @@ export async function availableMonitors(): Promise<MonitorInfo[]> {
   return (await callService('window', 'availableMonitors')) as MonitorInfo[];
 }
 
+/** The index of the primary monitor in availableMonitors(), or null when the host names none. */
+export async function primaryMonitorIndex(): Promise<number | null> {
+  if (!isShell()) return null;
+  const [monitors, primary] = await Promise.all([
+    availableMonitors(),
+    callService('window', 'primaryMonitor') as Promise<MonitorInfo | null>,
+  ]);
+  if (!primary) return null;
+  const index = monitors.findIndex(
+    (m) => m.name === primary.name && m.position.x === primary.position.x && m.position.y === primary.position.y,
+  );
+  return index < 0 ? null : index;
+}
+
 /** The monitor showing most of this window, or null when the host cannot tell. */
 export async function currentMonitor(): Promise<MonitorInfo | null> {
   if (!isShell()) return (await availableMonitors())[0] ?? null;

@@ -21,6 +21,8 @@ export interface WebviewWindowOptions {
   visible?: boolean;
   transparent?: boolean;
   alwaysOnTop?: boolean;
+  /** What the window shows before its page draws ("#RRGGBB"); a projector must never flash white. */
+  backgroundColor?: string;
   /** Logical pixels. */
   x?: number;
   y?: number;
@@ -54,6 +56,16 @@ class Lifecycle {
   }
 }
 
+/** Fires "destroyed" when the host reports the window `label` gone; returns the unsubscriber. */
+function watchDestroyed(label: string, lifecycle: Lifecycle): () => void {
+  const stop = listen(WINDOW_DESTROYED_EVENT, (payload) => {
+    if ((payload as { label?: unknown } | null)?.label !== label) return;
+    stop();
+    lifecycle.fire('destroyed');
+  });
+  return stop;
+}
+
 function openInBrowser(label: string, options: WebviewWindowOptions, lifecycle: Lifecycle): void {
   const features = [
     options.width ? `width=${options.width}` : '',
@@ -80,11 +92,7 @@ export function createWebviewWindow(label: string, options: WebviewWindowOptions
     openInBrowser(label, options, lifecycle);
     return { label, window: windowHandleFor(label), once: (e, h) => lifecycle.once(e, h) };
   }
-  const stop = listen(WINDOW_DESTROYED_EVENT, (payload) => {
-    if ((payload as { label?: unknown } | null)?.label !== label) return;
-    stop();
-    lifecycle.fire('destroyed');
-  });
+  const stop = watchDestroyed(label, lifecycle);
   callService('webview', 'create', { label, ...options }).then(
     () => lifecycle.fire('created'),
     (error: unknown) => {
@@ -92,5 +100,13 @@ export function createWebviewWindow(label: string, options: WebviewWindowOptions
       lifecycle.fire('error', error);
     },
   );
+  return { label, window: windowHandleFor(label), once: (e, h) => lifecycle.once(e, h) };
+}
+
+/** A handle on a program window that is already open; it reports "destroyed" when it goes. */
+export function attachWebviewWindow(label: string): WebviewWindow {
+  const lifecycle = new Lifecycle();
+  lifecycle.fire('created');
+  if (isShell()) watchDestroyed(label, lifecycle);
   return { label, window: windowHandleFor(label), once: (e, h) => lifecycle.once(e, h) };
 }

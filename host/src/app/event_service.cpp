@@ -28,6 +28,7 @@ HostEvents::HostEvents(shell::Shell& shell) : shell_(shell) {
             emit(kWindowDestroyedEvent, {{"label", label}});
           },
   });
+  shell_.add_monitor_observer([this] { emit(kMonitorsChangedEvent, nullptr); });
 }
 
 void HostEvents::emit(std::string_view event, const Json& payload) {

@@ -4,7 +4,8 @@
 //   emit{event, payload}:            every listening window receives it
 //   emitTo{target, event, payload}:  only the window labelled `target`, if it listens
 // Events reach a page through window.__HINOVA__.listen. The host itself emits the window
-// lifecycle events "hinova://window-created" and "hinova://window-destroyed" ({label}).
+// lifecycle events "hinova://window-created" and "hinova://window-destroyed" ({label}), and
+// "hinova://monitors-changed" (no payload).
 // UI thread only.
 
 #include <string_view>
@@ -17,6 +18,8 @@ namespace hinova::host {
 
 inline constexpr const char* kWindowCreatedEvent = "hinova://window-created";
 inline constexpr const char* kWindowDestroyedEvent = "hinova://window-destroyed";
+// A monitor was plugged in or removed; the control window closes the outputs that lost theirs.
+inline constexpr const char* kMonitorsChangedEvent = "hinova://monitors-changed";
 
 class HostEvents {
  public:

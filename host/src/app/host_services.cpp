@@ -34,6 +34,7 @@ HostServices::HostServices(BridgeRouter& router, shell::Shell& shell, const shel
     : scope_({folders.config, folders.data, folders.local_data, folders.cache, folders.log, folders.documents},
              shell::host_private_places(folders)),
       events_(shell),
+      keep_awake_(shell),
       window_state_(shell, folders.config / kWindowStateFileName) {
   auto media = MediaServer::start(scope_, "app://localhost");
   if (media.ok()) {

@@ -13,6 +13,7 @@
 
 #include "app/bridge_router.hpp"
 #include "app/event_service.hpp"
+#include "app/output_keep_awake.hpp"
 #include "app/window_state_service.hpp"
 #include "core/worker_pool.hpp"
 #include "services/file_scope.hpp"
@@ -31,6 +32,7 @@ class HostServices {
  private:
   FileScope scope_;
   HostEvents events_;
+  OutputKeepAwake keep_awake_;
   WindowStateKeeper window_state_;
   std::unique_ptr<MediaServer> media_;  // empty when it could not start
   // File work runs here; declared last so its queued tasks finish while the scope still exists.

@@ -22,6 +22,14 @@ bool is_program_page(std::string_view url) {
   return colon == std::string_view::npos || (path_start != std::string_view::npos && path_start < colon);
 }
 
+std::optional<shell::Rgba> parse_hex_colour(std::string_view text) {
+  if (text.size() != 7 || text[0] != '#' || !std::ranges::all_of(text.substr(1), [](unsigned char c) { return std::isxdigit(c); })) {
+    return std::nullopt;
+  }
+  const auto channel = [&](size_t at) { return std::stoi(std::string(text.substr(at, 2)), nullptr, 16) / 255.0; };
+  return shell::Rgba{.red = channel(1), .green = channel(3), .blue = channel(5), .alpha = 1};
+}
+
 Result<shell::WindowOptions> webview_options(const Json& args) {
   shell::WindowOptions options;
   auto label = params::text(args, "label");
@@ -63,6 +71,13 @@ Result<shell::WindowOptions> webview_options(const Json& args) {
   for (const auto* value : {&x, &y, &width, &height}) {
     if (!value->ok()) return value->error();
   }
+  auto background = params::optional_text(args, "backgroundColor");
+  if (!background.ok()) return background.error();
+  if (background.value()) {
+    options.background = parse_hex_colour(*background.value());
+    if (!options.background) return Error::make("invalid", "Cor de fundo inválida: " + *background.value());
+  }
+
   options.x = x.value();
   options.y = y.value();
   if (width.value()) options.width = *width.value();

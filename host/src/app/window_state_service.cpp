@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/output_keep_awake.hpp"
 #include "app/params.hpp"
 #include "core/log.hpp"
 
@@ -9,16 +10,27 @@ namespace hinova::host {
 
 namespace {
 constexpr std::chrono::milliseconds kSaveDelay{500};
+
+// Output windows are placed by the control window on the monitor it chose, every time; a
+// geometry kept from an earlier run (full screen on a monitor since unplugged) would fight it.
+bool is_kept(const std::string& label) { return !label.starts_with(kOutputWindowPrefix) && label != "span"; }
 }
 
 WindowStateKeeper::WindowStateKeeper(shell::Shell& shell, std::filesystem::path file)
     : shell_(shell), store_(std::move(file)) {
   if (auto loaded = store_.load(); !loaded.ok()) log_error("Erro ao ler o estado das janelas:", loaded.error().message);
   shell_.add_window_observer({
-      .creating = [this](shell::WindowOptions& options) { store_.restore(options); },
-      .changed = [this](const std::string& label, const shell::WindowStatus& status) { changed(label, status); },
+      .creating =
+          [this](shell::WindowOptions& options) {
+            if (is_kept(options.label)) store_.restore(options);
+          },
+      .changed =
+          [this](const std::string& label, const shell::WindowStatus& status) {
+            if (is_kept(label)) changed(label, status);
+          },
       .destroyed =
           [this](const std::string& label, const shell::WindowStatus& last) {
+            if (!is_kept(label)) return;
             store_.update(label, last);
             (void)save();
           },

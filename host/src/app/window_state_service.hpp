@@ -4,6 +4,7 @@
 //   filename -> ".window-state.json"     saveWindowState -> writes the file now
 //   restoreState{label} -> applies the saved record to that open window
 //
+// Output windows ("projector_…", "span") keep nothing: the control window places them.
 // A window gets its saved record when it is created. Records follow the windows as they move
 // and change; the file is written half a second after the last change (so a drag writes once),
 // at once when a window is destroyed, and at exit. A file that cannot be read is reported and

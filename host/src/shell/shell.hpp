@@ -179,6 +179,8 @@ class Shell {
   virtual void dispatch_after(std::chrono::milliseconds delay, std::function<void()> task) = 0;
 
   virtual void add_window_observer(WindowObserver observer) = 0;
+  // `changed` runs on the UI thread whenever a monitor was plugged in or removed.
+  virtual void add_monitor_observer(std::function<void()> changed) = 0;
 
   // Must be set before the first window is created.
   virtual void set_bridge_handler(BridgeHandler handler) = 0;
@@ -201,6 +203,10 @@ class Shell {
   // answer arrives later on the UI thread, exactly once (also when the window closes first).
   virtual void file_dialog(const std::string& parent_label, const FileDialogOptions& options, FileDialogDone done) = 0;
   virtual void message_dialog(const std::string& parent_label, const MessageOptions& options, MessageDone done) = 0;
+
+  // Keeps the desktop's screen saver and display sleep away while `inhibited` is true (`reason`
+  // is shown where the desktop lists such requests). A desktop without the service only logs it.
+  virtual void set_screen_saver_inhibited(bool inhibited, const std::string& reason) = 0;
 
   // Hands `url` to the system's default handler, as one argument, never through a command
   // interpreter. The caller decides which addresses are acceptable.

@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { quietProjectionPorts } from '../../test/quietProjectionPorts';
 import { createControlStore } from './createControlStore';
 
 const titleBar = { readChangelogSeen: () => null, writeChangelogSeen: () => {} };
@@ -10,7 +11,7 @@ describe('application store', () => {
   it('runs a slice action through its ports once and keeps the answers in the slice', async () => {
     const checkSession = vi.fn(() => Promise.resolve({ session: { user: { id: 'u1', email: 'ana@igreja.org' } } }));
     const closeSplash = vi.fn(() => Promise.resolve());
-    const store = createControlStore({ startup: { checkSession, closeSplash }, titleBar });
+    const store = createControlStore({ startup: { checkSession, closeSplash }, titleBar, projection: quietProjectionPorts() });
     const seen: string[] = [];
     store.subscribe((shape) => seen.push(shape.state.startup.overlayPhase));
 
@@ -29,7 +30,7 @@ describe('application store', () => {
   });
 
   it('gives every store its own state', () => {
-    const ports = { startup: { checkSession: () => new Promise<never>(() => {}), closeSplash: null }, titleBar };
+    const ports = { startup: { checkSession: () => new Promise<never>(() => {}), closeSplash: null }, titleBar, projection: quietProjectionPorts() };
     const a = createControlStore(ports);
     const b = createControlStore(ports);
     a.getState().actions.startup.begin();

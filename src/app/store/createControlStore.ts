@@ -4,6 +4,7 @@
 // only draw the frames they receive. How to add a slice: src/app/README.md.
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { SliceDefinition } from '../../lib/store/slice';
+import { projectionSlice, type ProjectionActions, type ProjectionPorts, type ProjectionState } from '../../live/projection/projectionSlice';
 import { startupSlice, type StartupActions, type StartupPorts, type StartupState } from '../../shell/startup/startupSlice';
 import { titleBarSlice, type TitleBarActions, type TitleBarPorts, type TitleBarState } from '../../shell/titleBar/titleBarSlice';
 import { accountSlice, type AccountActions, type AccountPorts, type AccountState } from '../../data/account/accountSlice';
@@ -15,6 +16,7 @@ export interface ControlState {
   titleBar: TitleBarState;
   account: AccountState;
   library: WorkingSet;
+  projection: ProjectionState;
 }
 
 export interface ControlActions {
@@ -22,6 +24,7 @@ export interface ControlActions {
   titleBar: TitleBarActions;
   account: AccountActions;
   library: LibraryActions;
+  projection: ProjectionActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -31,6 +34,7 @@ export interface ControlPorts {
   /** Without them the window has no account: nobody signs in (tests of other slices). */
   account?: Omit<AccountPorts, 'clearUserData'>;
   library?: LibraryPorts;
+  projection: ProjectionPorts;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
   now?: () => number;
 }
@@ -45,7 +49,13 @@ export type ControlStore = StoreApi<ControlStoreShape>;
 export function createControlStore(ports: ControlPorts): ControlStore {
   const now = ports.now ?? Date.now;
   const store = createStore<ControlStoreShape>()(() => ({
-    state: { startup: startupSlice.initial, titleBar: titleBarSlice.initial, account: accountSlice.initial, library: librarySlice.initial },
+    state: {
+      startup: startupSlice.initial,
+      titleBar: titleBarSlice.initial,
+      account: accountSlice.initial,
+      library: librarySlice.initial,
+      projection: projectionSlice.initial,
+    },
     actions: {} as ControlActions,
   }));
 
@@ -69,7 +79,8 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     ...ports.account,
     clearUserData: (userId) => library.clearForSignOut(userId),
   });
-  store.setState({ actions: { startup, titleBar, account, library } });
+  const projection = mount(projectionSlice, ports.projection);
+  store.setState({ actions: { startup, titleBar, account, library, projection } });
   followSession(store);
   return store;
 }

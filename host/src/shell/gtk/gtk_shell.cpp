@@ -14,6 +14,7 @@
 #include "shell/gtk/event_log.hpp"
 #include "shell/gtk/gtk_window.hpp"
 #include "shell/gtk/native_dialogs.hpp"
+#include "shell/gtk/screen_saver.hpp"
 #include "shell/shell.hpp"
 
 namespace hinova::host::shell {
@@ -85,6 +86,15 @@ class GtkShell final : public Shell {
   }
 
   void add_window_observer(WindowObserver observer) override { observers_.push_back(std::move(observer)); }
+
+  void set_screen_saver_inhibited(bool inhibited, const std::string& reason) override {
+    screen_saver_.set(inhibited, reason);
+  }
+
+  void add_monitor_observer(std::function<void()> changed) override {
+    if (monitor_observers_.empty()) watch_monitors();
+    monitor_observers_.push_back(std::move(changed));
+  }
 
   void set_bridge_handler(BridgeHandler handler) override { bridge_ = std::move(handler); }
 
@@ -251,7 +261,19 @@ class GtkShell final : public Shell {
                      this);
   }
 
+  // GDK learns of plugged and removed monitors from the display server (RandR on X11).
+  void watch_monitors() {
+    auto notify = +[](GdkDisplay*, GdkMonitor*, gpointer self) {
+      for (const auto& changed : static_cast<GtkShell*>(self)->monitor_observers_) changed();
+    };
+    GdkDisplay* display = gdk_display_get_default();
+    g_signal_connect(display, "monitor-added", G_CALLBACK(notify), this);
+    g_signal_connect(display, "monitor-removed", G_CALLBACK(notify), this);
+  }
+
   bool automation_;
+  std::vector<std::function<void()>> monitor_observers_;
+  gtk::ScreenSaverInhibitor screen_saver_;
   gtk::EventLog log_;
   ServeObserver served_;  // logs what the bundle served, for the start-up measurement
   WebKitWebContext* context_;

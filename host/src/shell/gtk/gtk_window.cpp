@@ -120,10 +120,14 @@ GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* con
                      return FALSE;
                    }), nullptr);
   g_signal_connect(view_, "web-process-terminated",
-                   G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self) {
-                     log_error("Processo da página encerrou inesperadamente na janela " +
-                                   static_cast<GtkHostWindow*>(self)->label_ + ":",
+                   G_CALLBACK(+[](WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data) {
+                     auto* self = static_cast<GtkHostWindow*>(data);
+                     log_error("Processo da página encerrou inesperadamente na janela " + self->label_ + ":",
                                reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "memória esgotada" : "falha");
+                     if (reason != WEBKIT_WEB_PROCESS_TERMINATED_BY_API &&
+                         self->crash_reload_.allow(CrashReloadGate::Clock::now())) {
+                       webkit_web_view_reload(view);
+                     }
                    }), this);
   if (log_.enabled()) {
     g_signal_connect(view_, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer self) {

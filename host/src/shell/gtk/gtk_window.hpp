@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "shell/crash_reload.hpp"
 #include "shell/shell.hpp"
 
 namespace hinova::host::shell::gtk {
@@ -65,6 +66,7 @@ class GtkHostWindow final : public Window {
   static void on_destroy(GtkWidget*, gpointer self);
 
   std::string label_;
+  CrashReloadGate crash_reload_;
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   WebKitUserContentManager* content_ = nullptr;

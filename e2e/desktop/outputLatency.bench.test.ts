@@ -1,0 +1,104 @@
+// Benchmark, not a check: slide changes from the control window to four output windows on
+// five monitors, in the real program. Run it with scripts/bench-outputs.sh; it is skipped
+// otherwise. Each "UPDATE_MULTI" carries a sequence number and the sender's clock
+// (performance.timeOrigin + performance.now()); each output reads the same clock in the first
+// animation frame after the new slide is in its DOM. Prints p50/p95 per output and overall,
+// and the memory of the process tree.
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { afterAll, describe, expect, it } from 'vitest';
+import { startDesktopApp, type DesktopApp } from './harness';
+import { inControl, outputHandle, poll, readIn } from './outputsSupport';
+
+const enabled = process.env.HINOVA_BENCH === '1' && Number(process.env.HINOVA_MONITORS ?? 1) >= 5;
+const CHANGES = Number(process.env.HINOVA_BENCH_CHANGES ?? 300);
+const KINDS = ['main', 'stage', 'lobby', 'background'] as const;
+
+function percentile(values: number[], p: number): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
+}
+
+function hostPid(home: string): number {
+  return Number(execFileSync('pgrep', ['-f', '--', `--event-log=${home}`], { encoding: 'utf8' }).trim().split('\n')[0]);
+}
+
+function treeMemory(root: number): { rss: number; pss: number; processes: number } {
+  const pids = [root];
+  for (let i = 0; i < pids.length; i += 1) {
+    try {
+      pids.push(...execFileSync('pgrep', ['-P', String(pids[i])], { encoding: 'utf8' }).trim().split('\n').filter(Boolean).map(Number));
+    } catch {
+      // no children
+    }
+  }
+  let rss = 0;
+  let pss = 0;
+  for (const pid of pids) {
+    try {
+      const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+      rss += Number(/^Rss:\s+(\d+)/m.exec(rollup)?.[1] ?? 0);
+      pss += Number(/^Pss:\s+(\d+)/m.exec(rollup)?.[1] ?? 0);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return { rss: Math.round(rss / 1024), pss: Math.round(pss / 1024), processes: pids.length };
+}
+
+describe.skipIf(!enabled)('latency of a slide change to four outputs', () => {
+  let app: DesktopApp;
+  afterAll(async () => {
+    await app?.stop();
+  });
+
+  it.each(['none', 'fade'])('transition "%s"', async (transition) => {
+    app ??= await startDesktopApp();
+    await app.waitForEvent((e) => e.window === 'main' && e.event === 'shown');
+    await inControl(app.driver, `
+      const outputs = window.__hinovaOutputs;
+      const { records } = await outputs.listMonitors();
+      ${JSON.stringify(KINDS)}.forEach((kind, i) => { if (!(records[i + 1].id in outputs.state().outputs)) outputs.activate(records[i + 1], kind); });
+      return true;`);
+    const handles: string[] = [];
+    // One at a time: finding a window switches the driver's current window.
+    for (const i of KINDS.keys()) handles.push(await poll(() => outputHandle(app.driver, `DUMMY${i + 1}`), `a saída ${i + 1}`, 30_000));
+    for (const handle of handles) await readIn(app.driver, handle, 'window.__hinovaFrameLatency = []; return true');
+    await new Promise((r) => setTimeout(r, 4000));
+
+    // The run outlasts a WebDriver script's time limit: it is started here and watched below.
+    await inControl(app.driver, `
+      const [count, transition] = args;
+      const outputs = window.__hinovaOutputs;
+      const theme = { ...outputs.state().theme, transitionType: transition };
+      const slides = Array.from({ length: count }, (_, i) => 'Slide ' + i + '\\nGraça e paz a todos\\nSanto é o Senhor');
+      window.__benchDone = false;
+      (async () => {
+        for (let i = 0; i < count; i += 1) {
+          outputs.setProjection({ type: 'lyrics', title: 'Hino', artist: 'Coral', slides }, i, theme);
+          await new Promise((r) => setTimeout(r, 200));
+        }
+        window.__benchDone = true;
+      })();
+      return true;`, CHANGES, transition);
+    await poll(() => inControl<boolean>(app.driver, 'return window.__benchDone').then((done) => done || undefined), 'o fim das trocas', CHANGES * 400 + 30_000);
+    await new Promise((r) => setTimeout(r, 1000));
+
+    const all: number[] = [];
+    const rows: string[] = [];
+    for (const [i, handle] of handles.entries()) {
+      const samples = await readIn<{ seq: number; ms: number }[]>(app.driver, handle, 'return window.__hinovaFrameLatency');
+      const ms = samples.map((s) => s.ms);
+      all.push(...ms);
+      rows.push(`${KINDS[i].padEnd(10)} n=${ms.length} p50=${percentile(ms, 50).toFixed(2)} ms p95=${percentile(ms, 95).toFixed(2)} ms`);
+    }
+    const memory = treeMemory(hostPid(app.home));
+    console.log([
+      `transição "${transition}", ${CHANGES} trocas a cada 200 ms, 4 saídas`,
+      ...rows,
+      `todas      n=${all.length} p50=${percentile(all, 50).toFixed(2)} ms p95=${percentile(all, 95).toFixed(2)} ms`,
+      `memória: RSS ${memory.rss} MiB, PSS ${memory.pss} MiB, ${memory.processes} processos`,
+    ].join('\n'));
+    expect(all.length).toBeGreaterThan(0);
+  }, 600_000);
+});

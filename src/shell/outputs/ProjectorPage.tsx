@@ -1,0 +1,127 @@
+// The page of an output window: it asks the control window for its frame on the projector
+// channel and draws the latest one meant for it in the theme's aspect box, black around it. It
+// keeps no state but that frame; until the first one arrives it draws the default frame (empty
+// content, live, "main"). A malformed message or frame is ignored, and a frame that fails to draw
+// leaves the last good one up, so a projector never goes blank because of a bad message.
+// It runs the start-up hand-over like the control window (the host then focuses the control
+// window again), but never draws the start-up overlay.
+import { Component, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { checkSession } from '../../data/sessionCheck';
+import { openProjectorChannel, type UpdateMultiMessage } from '../../live/projection/projectorChannel';
+import { invokeCommand, isShell } from '../../platform/bridge';
+import { BG_VIDEO_SEEK_EVENT } from '../../render/BackgroundLayer';
+import { layoutStore } from '../../render/layoutStore';
+import { restoreFrame, type OutputFrame } from '../../render/outputFrame';
+import { DEFAULT_BG_VIDEO } from '../../render/outputState';
+import { SlideRenderer } from '../../render/SlideRenderer';
+import { defaultTheme } from '../../model/theme';
+import { startSplashHandover } from '../startup/splashHandover';
+import { aspectBoxSize } from './aspectBox';
+import { BrowserStartLayer } from './BrowserStartLayer';
+import { recordFrameLatency } from './frameLatency';
+
+const layoutFor = (kind: string) => layoutStore().layoutForOutput(kind);
+
+const defaultFrame = (): OutputFrame => ({
+  theme: defaultTheme(), content: '', nextContent: '', reference: '', isLive: true, type: 'main',
+  layout: layoutFor('main'), slideIndex: 0, totalSlides: 0, bgVideoState: DEFAULT_BG_VIDEO,
+});
+
+interface Shown {
+  frame: OutputFrame;
+  /** The benchmark stamps of the message that brought it. */
+  seq?: number;
+  sentAt?: number;
+}
+
+class FrameBoundary extends Component<{ onFailure: (error: unknown) => void; children: ReactNode }, { failed: boolean }> {
+  state = { failed: false };
+  static getDerivedStateFromError() {
+    return { failed: true };
+  }
+  componentDidCatch(error: unknown) {
+    this.props.onFailure(error);
+  }
+  render() {
+    return this.state.failed ? null : this.props.children;
+  }
+}
+
+function Drawn({ onDrawn }: { onDrawn: () => void }) {
+  useLayoutEffect(onDrawn, [onDrawn]);
+  return null;
+}
+
+function useProjectorFrames(outputId: string): [Shown, (shown: Shown) => void] {
+  const [shown, setShown] = useState<Shown>(() => ({ frame: defaultFrame() }));
+  useEffect(() => {
+    const channel = openProjectorChannel();
+    const stop = channel.subscribe((message) => {
+      if (message.type === 'BG_VIDEO_SEEK') {
+        window.dispatchEvent(new CustomEvent(BG_VIDEO_SEEK_EVENT, { detail: message.time }));
+      } else if (message.type === 'UPDATE_MULTI' && Object.hasOwn(message.outputs, outputId)) {
+        const frame = restoreFrame(message.outputs[outputId], layoutFor);
+        if (frame) setShown({ frame, seq: (message as UpdateMultiMessage).seq, sentAt: (message as UpdateMultiMessage).sentAt });
+        else console.warn('Quadro de saída ilegível ignorado:', outputId);
+      }
+    });
+    channel.post({ type: 'REQUEST_INITIAL', outputId });
+    return () => {
+      stop();
+      channel.close();
+    };
+  }, [outputId]);
+  return [shown, setShown];
+}
+
+export function ProjectorPage({ outputId }: { outputId: string }) {
+  const [shown, setShown] = useProjectorFrames(outputId);
+  const lastGood = useRef<Shown>(shown);
+  const [attempt, setAttempt] = useState(0);
+
+  useEffect(() => {
+    const handover = startSplashHandover({
+      checkSession,
+      closeSplash: isShell() ? () => invokeCommand('close_splashscreen') : null,
+      onSessionAnswer: () => {},
+      onOverlayPhase: () => {},
+    });
+    return () => handover.dispose();
+  }, []);
+
+  // Runs once the frame is on screen (inside the boundary, so a frame that failed never counts).
+  const onDrawn = useCallback(() => {
+    lastGood.current = shown;
+    if (shown.seq !== undefined && shown.sentAt !== undefined) recordFrameLatency(outputId, shown.seq, shown.sentAt);
+  }, [shown, outputId]);
+  useLayoutEffect(() => {
+    if (!shown.frame.isLive) onDrawn();
+  }, [shown, onDrawn]);
+
+  const onFailure = (error: unknown) => {
+    console.error('Erro ao desenhar o quadro da saída; o último quadro continua no ar:', error);
+    setShown(lastGood.current);
+    setAttempt((n) => n + 1);
+  };
+
+  const { frame } = shown;
+  const box = useMemo(() => aspectBoxSize(frame.theme.aspectRatio), [frame.theme.aspectRatio]);
+  const data = {
+    content: frame.content, nextContent: frame.nextContent, title: frame.songTitle, artist: frame.songArtist,
+    tone: frame.songTone, reference: frame.reference, slideIndex: frame.slideIndex, totalSlides: frame.totalSlides,
+  };
+
+  return (
+    <div className="fixed inset-0 flex items-center justify-center overflow-hidden bg-black" data-testid="projector" data-output-id={outputId} data-kind={frame.type} data-layout-id={frame.layout.id}>
+      <div data-testid="aspect-box" style={{ position: 'relative', ...box }}>
+        {frame.isLive && (
+          <FrameBoundary key={attempt} onFailure={onFailure}>
+            <SlideRenderer layout={frame.layout} theme={frame.theme} data={data} mode="live" bgVideoState={frame.bgVideoState} />
+            <Drawn onDrawn={onDrawn} />
+          </FrameBoundary>
+        )}
+      </div>
+      {!isShell() && <BrowserStartLayer />}
+    </div>
+  );
+}

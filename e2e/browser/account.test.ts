@@ -4,6 +4,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { startBrowserRig, type BrowserRig } from './harness';
+import { appAddress, submitLogin } from './login';
 import { startBackend, type Backend } from '../contract/support/backend';
 import { createServer } from 'node:net';
 
@@ -32,17 +33,11 @@ const newEmail = () => `ana.maria.${process.pid}.${Date.now()}.${++counter}@igre
 
 async function openApp(on: Backend, context = rig.browser): Promise<Page> {
   const page = await (await context.newContext({ viewport: { width: 1280, height: 800 } })).newPage();
-  await page.goto(`${rig.origin}/?backendUrl=${encodeURIComponent(on.url)}&backendAnonKey=${encodeURIComponent(on.anonKey)}`);
+  await page.goto(appAddress(rig.origin, on));
   await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 15_000 });
   return page;
 }
 
-async function submit(page: Page, mode: 'Entrar' | 'Criar Conta', email: string, password: string) {
-  await page.getByRole('tab', { name: mode }).click();
-  await page.locator('input[name="email"]').fill(email);
-  await page.locator('input[name="password"]').fill(password);
-  await page.getByRole('button', { name: mode === 'Entrar' ? 'ENTRAR' : 'CRIAR CONTA GRÁTIS' }).click();
-}
 
 const library = (page: Page) => page.evaluate(() => window.__hinovaStore!.getState().state.library);
 
@@ -50,14 +45,14 @@ describe('account', () => {
   it('registers, signs out with "Sair", shows a wrong password in Portuguese', async () => {
     const page = await openApp(backend);
     const email = newEmail();
-    await submit(page, 'Criar Conta', email, 'louvor-2026');
+    await submitLogin(page, 'Criar Conta', email, 'louvor-2026');
     await page.getByTestId('signed-in').waitFor();
     expect(await page.getByTestId('profile-button').textContent()).toBe('AM');
     await page.getByTestId('profile-button').click();
     await page.getByRole('menuitem', { name: 'Sair' }).click();
     await page.getByTestId('login-screen').waitFor();
 
-    await submit(page, 'Entrar', email, 'senha-errada');
+    await submitLogin(page, 'Entrar', email, 'senha-errada');
     expect(await page.getByTestId('login-error').textContent()).toBe('E-mail ou senha incorretos.');
     await page.getByRole('tab', { name: 'Criar Conta' }).click();
     expect(await page.getByTestId('login-error').count()).toBe(0);
@@ -66,7 +61,7 @@ describe('account', () => {
 
   it('registering where the address must be confirmed shows the notice and empties the fields', async () => {
     const page = await openApp(confirming);
-    await submit(page, 'Criar Conta', newEmail(), 'louvor-2026');
+    await submitLogin(page, 'Criar Conta', newEmail(), 'louvor-2026');
     expect(await page.getByTestId('login-notice').textContent()).toBe('Cadastro realizado! Verifique seu e-mail para confirmar a conta.');
     expect(await page.locator('input[name="email"]').inputValue()).toBe('');
     expect(await page.locator('input[name="password"]').inputValue()).toBe('');
@@ -109,10 +104,10 @@ describe('two computers on one account', () => {
   it('converge after an edit, a deletion and an offline spell', async () => {
     const email = newEmail();
     const first = await openApp(backend);
-    await submit(first, 'Criar Conta', email, 'louvor-2026');
+    await submitLogin(first, 'Criar Conta', email, 'louvor-2026');
     await first.getByTestId('signed-in').waitFor();
     const second = await openApp(backend);
-    await submit(second, 'Entrar', email, 'louvor-2026');
+    await submitLogin(second, 'Entrar', email, 'louvor-2026');
     await second.getByTestId('signed-in').waitFor();
     await second.waitForFunction(() => window.__hinovaStore!.getState().state.library.loaded);
 

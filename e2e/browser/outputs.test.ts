@@ -1,21 +1,27 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { startBackend, type Backend } from '../contract/support/backend';
 import { startBrowserRig, type BrowserRig } from './harness';
+import { appAddress, submitLogin } from './login';
 
 // Output windows in a plain browser: the pop-up fallback of the outputs panel, driven through
-// the real control page and the real projector page.
+// the real control page (signed in on a backend of the test's own) and the real projector page.
 describe('output windows in a browser (pop-up fallback)', () => {
   let rig: BrowserRig;
+  let backend: Backend;
+  let accounts = 0;
   beforeAll(async () => {
-    rig = await startBrowserRig();
+    [rig, backend] = await Promise.all([startBrowserRig(), startBackend()]);
   });
   afterAll(async () => {
-    await rig?.close();
+    await Promise.all([rig?.close(), backend?.stop()]);
   });
 
-  async function controlPage(): Promise<Page> {
+  async function controlPage(prepare?: (page: Page) => Promise<unknown>): Promise<Page> {
     const page = await rig.browser.newPage({ viewport: { width: 1280, height: 800 } });
-    await page.goto(`${rig.origin}/`);
+    await prepare?.(page);
+    await page.goto(appAddress(rig.origin, backend));
+    await submitLogin(page, 'Criar Conta', `saidas.${process.pid}.${++accounts}@igreja.test`, 'louvor-2026');
     await page.getByTestId('control-workspace').waitFor({ timeout: 15_000 });
     await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 10_000 });
     return page;
@@ -85,12 +91,11 @@ describe('output windows in a browser (pop-up fallback)', () => {
   });
 
   it('a blocked pop-up alerts and removes the output', async () => {
-    const page = await rig.browser.newPage();
-    await page.addInitScript(() => {
-      window.open = () => null;
-    });
-    await page.goto(`${rig.origin}/`);
-    await page.getByTestId('control-workspace').waitFor({ timeout: 15_000 });
+    const page = await controlPage((blocked) =>
+      blocked.addInitScript(() => {
+        window.open = () => null;
+      }),
+    );
     const alerted = new Promise<string>((resolve) => page.once('dialog', (dialog) => {
       resolve(dialog.message());
       void dialog.accept();

@@ -62,13 +62,24 @@ describe('the local backend of the desktop program', () => {
     const running = app;
     expect(((await running.driver.executeAsyncScript(authCall('/auth/v1/signup'))) as AuthOutcome).status).toBe(200);
     const slide = '{"data":{"content":"Grande é o Senhor"}}';
-    await running.driver.executeAsyncScript(`
+    // A program of an earlier test may still be letting go of 47800 while it ends.
+    const started = await running.driver.executeAsyncScript(`
       const done = arguments[arguments.length - 1];
       (async () => {
-        await window.__HINOVA__.invoke('obs_start');
+        for (let attempt = 0; ; attempt++) {
+          try {
+            return await window.__HINOVA__.invoke('obs_start');
+          } catch (error) {
+            if (attempt >= 40) throw error;
+            await new Promise((r) => setTimeout(r, 250));
+          }
+        }
+      })().then(async (port) => {
         await window.__HINOVA__.invoke('obs_publish', { state: ${JSON.stringify(slide)} });
-      })().then(done, done);
+        done(port);
+      }, (error) => done(String(error)));
     `);
+    expect(started).toBe(47800);
 
     const first = await waitFor(() => backendPid(running), 5_000, 'o processo do servidor local');
     process.kill(first, 'SIGSEGV');

@@ -5,15 +5,18 @@ import type { DisplayGroupEntry } from '../groupLabels';
 import { computeDisplayGroups, displaySlides } from '../displaySlides';
 import { effectiveLinesPerSlide } from '../linesPerSlide';
 import { effectiveTheme, type Theme } from '../../model/theme';
+import type { ItemId } from '../../model/records';
 import type { ProjectedItem } from '../../render/outputFrame';
 import { lookupItem, sameItemId, type LiveItem, type LiveWorld } from './liveWorld';
 
-export type SelectedDisplayItem = ProjectedItem & { displayGroups?: DisplayGroupEntry[] };
+/** An item as the views and outputs step through it: its `slides` are the display slides. */
+export type LiveDisplayItem = ProjectedItem & { id: ItemId };
+export type SelectedDisplayItem = LiveDisplayItem & { displayGroups?: DisplayGroupEntry[] };
 
 export interface LiveDerived {
   /** The stored record on the air, or null (found nowhere counts as nothing). */
   projectedSource: LiveItem | null;
-  projectedDisplay: ProjectedItem | null;
+  projectedDisplay: LiveDisplayItem | null;
   projectedTheme: Theme;
   selectedDisplay: SelectedDisplayItem | null;
   previewTheme: Theme;
@@ -29,11 +32,11 @@ function remembered<T>(memo: Memo<T>, item: LiveItem, lines: number, make: () =>
   return byLines.get(lines) as T;
 }
 
-const projectedMemo: Memo<ProjectedItem> = new WeakMap();
+const projectedMemo: Memo<LiveDisplayItem> = new WeakMap();
 const selectedMemo: Memo<SelectedDisplayItem> = new WeakMap();
 
 /** The item as the outputs step through it: display slides in place of stored ones; media unchanged. */
-export function projectedDisplayItem(item: LiveItem | null, theme: Theme): ProjectedItem | null {
+export function projectedDisplayItem(item: LiveItem | null, theme: Theme): LiveDisplayItem | null {
   if (!item) return null;
   if (item.type === 'media') return item;
   const lines = effectiveLinesPerSlide(item, theme);

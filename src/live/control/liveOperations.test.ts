@@ -1,12 +1,12 @@
 import { describe, expect, it } from 'vitest';
-import type { MediaItem, ScheduleItem, Song } from '../../model/records';
+import type { LyricsItem, MediaItem, ScheduleItem, Song } from '../../model/records';
 import { defaultTheme } from '../../model/theme';
 import {
   changeTab, deleteItem, goToSlide, moveWithinItem, projectMediaFile, reorderSongs, selectItem, selectSlide, step, syncProjection, updateItem,
 } from './liveOperations';
 import { initialLive, type LiveState, type LiveWorld } from './liveWorld';
 
-const song = (id: number, slides: string[]): ScheduleItem => ({ id, title: `Canção ${id}`, artist: 'Coral', slides });
+const song = (id: number, slides: string[]): LyricsItem => ({ id, title: `Canção ${id}`, artist: 'Coral', slides });
 const bible = (id: number, verses: string[]): ScheduleItem => ({
   id, title: 'João 3', artist: '', type: 'bible', rawVerses: verses, slides: verses, bookName: 'João', bookAbbrev: 'jo', chapter: 3, version: 'nvi', provider: 'abibliadigital',
 });
@@ -123,8 +123,8 @@ describe('deleting an item', () => {
     ['the selected and projected item', 1, [2, 0], [null, 0]],
     ['another item', 3, [1, 2], [1, 2]],
     ['the only item', 1, [null, 0], [null, 0], [A]],
-  ] as const)('%s', (_, id, expectedLook, expectedAir, items: ScheduleItem[] = [A, B, C, D]) => {
-    const after = deleteItem(world({ selectedSlide: 2, projectedItemId: 1, projectedSlide: 2 }, 1, items), id);
+  ] as const)('%s', (_, id, expectedLook, expectedAir, items: readonly ScheduleItem[] = [A, B, C, D]) => {
+    const after = deleteItem(world({ selectedSlide: 2, projectedItemId: 1, projectedSlide: 2 }, 1, [...items]), id);
     expect(after.items.map((item) => item.id)).not.toContain(id);
     expect([look(after), air(after)]).toEqual([expectedLook, expectedAir]);
   });
@@ -144,8 +144,8 @@ describe('sidebar tabs', () => {
     ['"louvor" with media selected', 'louvor', 4, [1, 0]],
     ['"louvor" with a song selected', 'louvor', 3, [3, 5]],
     ['"louvor" with nothing selected', 'louvor', null, [null, 5]],
-  ] as const)('%s', (_, tab, selected, expected, items: ScheduleItem[] = [A, B, C, D]) => {
-    const after = changeTab(world({ selectedSlide: 5, projectedItemId: 3, projectedSlide: 0, browsingMedia: false }, selected, items), tab);
+  ] as const)('%s', (_, tab, selected, expected, items: readonly ScheduleItem[] = [A, B, C, D]) => {
+    const after = changeTab(world({ selectedSlide: 5, projectedItemId: 3, projectedSlide: 0, browsingMedia: false }, selected, [...items]), tab);
     expect([after.live.activeTab, look(after), air(after)]).toEqual([tab, expected, [3, 0]]);
     expect(after.live.browsingMedia).toBe(tab === 'midia');
   });

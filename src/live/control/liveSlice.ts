@@ -82,13 +82,12 @@ export const liveSlice: SliceDefinition<'live', LiveSliceState, LiveActions, Liv
     /** Re-derives; a new selection resets the background video; a new air is handed over. */
     function refresh(): void {
       const current = world();
-      if (!sameSelection(current.selectedItemId, selectedSeen)) {
-        selectedSeen = current.selectedItemId;
-        ports.projection.resetVideo();
-      }
       const derived = deriveLive(current);
       if (!sameDerived(get().derived, derived)) update((s) => ({ ...s, derived }));
+      const selectionMoved = !sameSelection(current.selectedItemId, selectedSeen);
+      selectedSeen = current.selectedItemId;
       if (ports.library().openScheduleId === null) return;
+      if (selectionMoved) ports.projection.resetVideo();
       const next: typeof aired = [derived.projectedDisplay, current.live.projectedSlide, derived.projectedTheme];
       if (aired && next.every((value, position) => value === aired?.[position])) return;
       aired = next;

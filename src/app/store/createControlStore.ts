@@ -4,6 +4,7 @@
 // only draw the frames they receive. How to add a slice: src/app/README.md.
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { SliceDefinition } from '../../lib/store/slice';
+import { liveSlice, type LiveActions, type LiveSliceState } from '../../live/control/liveSlice';
 import { projectionSlice, type ProjectionActions, type ProjectionPorts, type ProjectionState } from '../../live/projection/projectionSlice';
 import { startupSlice, type StartupActions, type StartupPorts, type StartupState } from '../../shell/startup/startupSlice';
 import { titleBarSlice, type TitleBarActions, type TitleBarPorts, type TitleBarState } from '../../shell/titleBar/titleBarSlice';
@@ -17,6 +18,7 @@ export interface ControlState {
   account: AccountState;
   library: WorkingSet;
   projection: ProjectionState;
+  live: LiveSliceState;
 }
 
 export interface ControlActions {
@@ -25,6 +27,7 @@ export interface ControlActions {
   account: AccountActions;
   library: LibraryActions;
   projection: ProjectionActions;
+  live: LiveActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -55,6 +58,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       account: accountSlice.initial,
       library: librarySlice.initial,
       projection: projectionSlice.initial,
+      live: liveSlice.initial,
     },
     actions: {} as ControlActions,
   }));
@@ -80,8 +84,10 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     clearUserData: (userId) => library.clearForSignOut(userId),
   });
   const projection = mount(projectionSlice, ports.projection);
-  store.setState({ actions: { startup, titleBar, account, library, projection } });
+  const live = mount(liveSlice, { library: () => store.getState().state.library, libraryActions: library, projection });
+  store.setState({ actions: { startup, titleBar, account, library, projection, live } });
   followSession(store);
+  followLibrary(store);
   return store;
 }
 
@@ -101,5 +107,15 @@ function followSession(store: ControlStore): void {
       session = state.account.session;
       void actions.library.sessionChanged(session);
     }
+  });
+}
+
+/** Every change of the working set (edits, loads, other devices) reaches the live control. */
+function followLibrary(store: ControlStore): void {
+  let library = store.getState().state.library;
+  store.subscribe(({ state, actions }) => {
+    if (state.library === library) return;
+    library = state.library;
+    actions.live.follow();
   });
 }

@@ -40,6 +40,10 @@ export interface LibraryActions {
   saveSchedule(schedule: Schedule, options?: { create?: boolean }): void;
   deleteSchedule(id: string): Promise<void>;
   openSchedule(id: string): void;
+  /** Back to the welcome screen; the schedule's record stays as last written. */
+  closeSchedule(): void;
+  /** The item the operator looks at (not what is on the air). */
+  selectItem(id: ItemId | null): void;
   /** The opening's lyrics filling ended: the autosave may run a second later. */
   openingFinished(): void;
   /** An operator change of the open schedule's items; the schedule takes the whole list. */
@@ -138,6 +142,12 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
           if (!schedule) return set;
           return { ...set, openScheduleId: id, theme: schedule.theme, workingItems: [...schedule.songs], selectedItemId: schedule.songs[0]?.id ?? null };
         });
+      },
+      closeSchedule() {
+        commit((set) => ({ ...set, openScheduleId: null, workingItems: [], selectedItemId: null }));
+      },
+      selectItem(id) {
+        update((set) => ({ ...set, selectedItemId: id }));
       },
       openingFinished() {
         engine?.openingFinished();

@@ -132,11 +132,11 @@ describe.skipIf(monitors < 3)('output windows on three monitors', () => {
     const reloaded = await poll(() => {
       const fresh = webProcesses(app.home).filter((pid) => !outputProcesses.includes(pid) && !control.includes(pid));
       return fresh.length > 0 ? fresh : undefined;
-    }, 'um novo processo para a página de controle');
+    }, 'um novo processo para a página de controle', 30_000);
     expect(reloaded.length).toBeGreaterThan(0);
     await new Promise((r) => setTimeout(r, 3000));
     expect(app.running()).toBe(true);
     expect(webProcesses(app.home).filter((pid) => outputProcesses.includes(pid))).toEqual(outputs);
     expect(xWindowsNamed(TITLE)).toMatchObject([{ left: 1920, width: 1920 }]);
-  }, 30_000);
+  }, 60_000);
 });

@@ -25,7 +25,7 @@ export interface FirstDrawOptions {
   text: string;
   /** Keep the surface that is on the page (a change of layout) rather than making a new one. */
   keep?: boolean;
-  /** Make the surface at size 0, then give it the spec's size one frame later. */
+  /** Make the surface at size 0, then give it the requested size one frame later. */
   hiddenFirst?: boolean;
 }
 

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   }
   const shell::AppFolders folders = shell::resolve_app_folders(identity::kIdentifier);
 
-  auto lock = InstanceLock::acquire(folders.data);
+  auto lock = InstanceLock::acquire(shell::instance_lock_file(folders));
   if (!lock.ok()) return fatal(lock.error().message);
 
   auto created = shell::create_shell({.folders = folders, .automation = arguments.automation, .event_log = arguments.event_log});

@@ -107,6 +107,7 @@ TEST_F(HostServicesTest, RefusesWhatIsNotPermittedWithAClearMessageAndTouchesNot
       {"fs", "writeTextFile", {{"path", secret}, {"contents", "x"}}, "Caminho fora do escopo permitido"},
       {"fs", "rename", {{"from", backend.string()}, {"to", docs("b")}}, "Caminho fora do escopo permitido"},
       {"fs", "remove", {{"path", folders_.data.string()}}, "não pode ser removida"},
+      {"fs", "remove", {{"path", shell::instance_lock_file(folders_).string()}}, "Caminho fora do escopo permitido"},
       {"fs", "rename", {{"from", docs("chave")}, {"to", folders_.data.string()}}, "não pode ser substituída"},
       {"fs", "truncate", {{"path", docs("x")}}, "Operação não permitida: fs.truncate"},
       {"shell", "execute", {{"cmd", "rm"}}, "Operação não permitida: shell.execute"},

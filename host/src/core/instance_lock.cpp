@@ -8,12 +8,12 @@
 
 namespace hinova::host {
 
-Result<InstanceLock> InstanceLock::acquire(const std::filesystem::path& folder) {
+Result<InstanceLock> InstanceLock::acquire(const std::filesystem::path& lock_file) {
+  const auto folder = lock_file.parent_path();
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  const auto path = folder / ".instance.lock";
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return Error::make("io", "não foi possível criar " + path.string() + ": " + std::strerror(errno));
+  const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return Error::make("io", "não foi possível criar " + lock_file.string() + ": " + std::strerror(errno));
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
     return Error::make("busy", "o HinovaPro já está aberto neste computador (pasta " + folder.string() + ")");

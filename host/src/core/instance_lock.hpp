@@ -11,8 +11,9 @@ namespace hinova::host {
 
 class InstanceLock {
  public:
-  // Fails with code "busy" when another process holds the lock for `folder`.
-  static Result<InstanceLock> acquire(const std::filesystem::path& folder);
+  // Takes the lock file `lock_file` (its folder is created). Fails with code "busy" when another
+  // process holds it.
+  static Result<InstanceLock> acquire(const std::filesystem::path& lock_file);
 
   InstanceLock(InstanceLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   InstanceLock& operator=(InstanceLock&&) = delete;

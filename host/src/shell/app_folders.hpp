@@ -29,11 +29,15 @@ inline std::filesystem::path backend_folder(const AppFolders& folders) { return 
 inline std::filesystem::path web_data_folder(const AppFolders& folders) { return folders.data / "webview"; }
 inline std::filesystem::path web_cache_folder(const AppFolders& folders) { return folders.cache / "webview"; }
 
+// The lock that keeps a second copy of the program off these folders.
+inline std::filesystem::path instance_lock_file(const AppFolders& folders) { return folders.data / ".instance.lock"; }
+
 // The host's own stores beneath the app folders. No page may reach them through the file
 // services or media addresses: a script injected into one page would otherwise read the secret
-// that signs any token and every user's rows. Add any new secret or database of the host here.
+// that signs any token and every user's rows, or remove the lock and let a second copy write
+// the same stores. Add any new secret or database of the host here.
 inline std::vector<std::filesystem::path> host_private_places(const AppFolders& folders) {
-  return {backend_folder(folders), web_data_folder(folders), web_cache_folder(folders)};
+  return {backend_folder(folders), web_data_folder(folders), web_cache_folder(folders), instance_lock_file(folders)};
 }
 
 }  // namespace hinova::host::shell

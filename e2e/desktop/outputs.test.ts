@@ -102,14 +102,18 @@ describe.skipIf(monitors < 3)('output windows on three monitors', () => {
     expect(webProcesses(app.home).length, 'um processo de página por janela').toBeGreaterThanOrEqual(3);
 
     execFileSync('xrandr', ['--output', 'DUMMY2', '--off']);
-    await poll(() => (xWindowsNamed(TITLE).length === 1 ? true : undefined), 'só uma janela de projetor');
-    const open = await inControl<string[]>(app.driver, 'return Object.keys(window.__hinovaOutputs.state().outputs)');
-    expect(open).toEqual(['DUMMY1']);
-    expect(app.running()).toBe(true);
+    try {
+      await poll(() => (xWindowsNamed(TITLE).length === 1 ? true : undefined), 'só uma janela de projetor');
+      const open = await inControl<string[]>(app.driver, 'return Object.keys(window.__hinovaOutputs.state().outputs)');
+      expect(open).toEqual(['DUMMY1']);
+      expect(app.running()).toBe(true);
 
-    await project(app.driver, slides, 0);
-    await poll(async () => ((await outputText(app.driver, stage)).includes(slides[0]) ? true : undefined), 'a saída restante segue');
-    execFileSync('xrandr', ['--output', 'DUMMY2', '--mode', '1920x1080_60', '--pos', '3840x0']);
+      await project(app.driver, slides, 0);
+      await poll(async () => ((await outputText(app.driver, stage)).includes(slides[0]) ? true : undefined), 'a saída restante segue');
+    } finally {
+      // The next tests need the third monitor back, whatever happened here.
+      execFileSync('xrandr', ['--output', 'DUMMY2', '--mode', '1920x1080_60', '--pos', '3840x0']);
+    }
   }, 60_000);
 
   it('closing an output through the window manager drops it from the open outputs', async () => {
@@ -128,7 +132,13 @@ describe.skipIf(monitors < 3)('output windows on three monitors', () => {
     const control = webProcesses(app.home).filter((pid) => !outputProcesses.includes(pid));
     const outputs = webProcesses(app.home).filter((pid) => outputProcesses.includes(pid));
     expect(control.length).toBeGreaterThan(0);
-    for (const pid of control) process.kill(pid, 'SIGKILL');
+    for (const pid of control) {
+      try {
+        process.kill(pid, 'SIGKILL');
+      } catch {
+        // The page process of an output closed by an earlier test may be gone already.
+      }
+    }
     const reloaded = await poll(() => {
       const fresh = webProcesses(app.home).filter((pid) => !outputProcesses.includes(pid) && !control.includes(pid));
       return fresh.length > 0 ? fresh : undefined;

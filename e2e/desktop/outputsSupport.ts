@@ -12,9 +12,24 @@ export interface XWindow {
   height: number;
 }
 
+/**
+ * The X server's window tree. xwininfo gives up when a window goes away while it walks the
+ * tree (an output closing), so a failed walk is tried again a few times.
+ */
+function windowTree(): string {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      return execFileSync('xwininfo', ['-root', '-tree'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+    } catch (error) {
+      if (attempt >= 5) throw error;
+      Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 100);
+    }
+  }
+}
+
 /** Top-level X windows named `title` that are mapped (viewable), with their geometry. */
 export function xWindowsNamed(title: string): XWindow[] {
-  const tree = execFileSync('xwininfo', ['-root', '-tree'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+  const tree = windowTree();
   const ids = [...tree.matchAll(/^\s+(0x[0-9a-f]+) "([^"]*)"/gm)].filter((m) => m[2] === title).map((m) => m[1]);
   return ids.flatMap((id) => {
     let info: string;

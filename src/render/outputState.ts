@@ -32,6 +32,10 @@ export const SEEK_HOLD_MS = 100;
 
 export const defaultVideoState = (): LiveVideoState => ({ ...DEFAULT_BG_VIDEO });
 
+/** Whether two video states say the same thing (no new frame is needed between them). */
+export const sameVideoState = (a: LiveVideoState, b: LiveVideoState): boolean =>
+  a.playing === b.playing && a.volume === b.volume && a.muted === b.muted && a.seekTo === b.seekTo;
+
 const clampVolume = (volume: number): number => (Number.isFinite(volume) ? Math.min(1, Math.max(0, volume)) : 0);
 
 /** Moving the volume above 0 while muted also unmutes: the operator clearly wants sound. */

@@ -13,7 +13,7 @@ import type { Layout, OutputKind } from '../../model/layoutTypes';
 import { defaultTheme, type Theme } from '../../model/theme';
 import { buildOutputFrame, outputKind, type FrameInput, type OutputFrame, type ProjectedItem } from '../../render/outputFrame';
 import {
-  INITIAL_OUTPUT_STATE, SEEK_HOLD_MS, defaultVideoState, restoredOutput, toggledOutput, withSeek, withVolume,
+  INITIAL_OUTPUT_STATE, SEEK_HOLD_MS, defaultVideoState, restoredOutput, sameVideoState, toggledOutput, withSeek, withVolume,
   type LiveVideoState, type OutputState, type OutputSwitch,
 } from '../../render/outputState';
 import { buildBroadcastState } from '../broadcastState';
@@ -209,8 +209,12 @@ export const projectionSlice: SliceDefinition<'projection', ProjectionState, Pro
     }
 
     const toggle = (which: OutputSwitch) => change((s) => ({ ...s, output: toggledOutput(s.output, which) }));
-    const video = (operation: (v: LiveVideoState) => LiveVideoState) =>
-      change((s) => ({ ...s, bgVideo: operation(s.bgVideo) }), { broadcast: false });
+    // A control that changes nothing (choosing another item with the video already reset) sends
+    // no frame: every frame costs each output a redraw.
+    const video = (operation: (v: LiveVideoState) => LiveVideoState) => {
+      const next = operation(get().bgVideo);
+      if (!sameVideoState(next, get().bgVideo)) change((s) => ({ ...s, bgVideo: next }), { broadcast: false });
+    };
 
     return {
       start() {

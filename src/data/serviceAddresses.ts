@@ -9,6 +9,7 @@
 // Anything else gets the defaults. Addresses are restored at the door: only absolute http(s)
 // addresses are taken, without a trailing "/", and a backend needs its address and key.
 import { isRecord } from '../lib/isRecord';
+import { webAddress } from '../lib/webAddress';
 import { isShell } from '../platform/bridge';
 import { embeddedBackendConfig, hostServiceOverrides } from '../platform/hostSettings';
 
@@ -54,14 +55,7 @@ const ADDRESS_KEYS = ['lyrics', 'bibleApi', 'bibleCollection', 'site', 'backendU
 
 /** An absolute http(s) address without its trailing "/", or null. */
 export function serviceAddress(value: unknown): string | null {
-  if (typeof value !== 'string') return null;
-  try {
-    const url = new URL(value.trim());
-    if (url.protocol !== 'http:' && url.protocol !== 'https:') return null;
-    return url.href.replace(/\/+$/, '');
-  } catch {
-    return null;
-  }
+  return webAddress(value)?.replace(/\/+$/, '') ?? null;
 }
 
 /** Keeps only well-formed overrides; a rejected one is logged and the default stays. */

@@ -2,6 +2,7 @@
 // The check only reads the site's "version.json" and reports; the program downloads and runs
 // nothing: at most the operator's browser is sent to the download page.
 import { version } from '../../package.json';
+import { webAddress } from './webAddress';
 
 // package.json is the version's one source: the executable and the .deb read the same field
 // when they are built.
@@ -44,18 +45,6 @@ export function isNewerVersion(candidate: string, current: string): boolean {
   return false;
 }
 
-// The site's answer decides where the operator's browser goes, so only a web address counts;
-// anything else (javascript:, file:, a relative path) leaves the installer's address in place.
-function webAddress(value: unknown): string | null {
-  if (typeof value !== 'string') return null;
-  try {
-    const url = new URL(value.trim());
-    return url.protocol === 'http:' || url.protocol === 'https:' ? url.href : null;
-  } catch {
-    return null;
-  }
-}
-
 /** The answer when nothing newer is known. */
 export function noUpdate(site: string): UpdateInfo {
   return {
@@ -81,6 +70,8 @@ export async function checkForUpdate({ site, fetch, now }: UpdateCheckDeps): Pro
     return {
       ...info,
       latestVersion: latest,
+      // The answer decides where the operator's browser goes: anything but a web address leaves
+      // the installer's address in place.
       downloadUrl: webAddress(record.downloadUrl) ?? info.downloadUrl,
       releaseNotes: typeof record.releaseNotes === 'string' ? record.releaseNotes : '',
       hasUpdate: isNewerVersion(latest, CURRENT_APP_VERSION),

@@ -70,7 +70,8 @@ export function AppRoot({
   useProjectionControl(store);
   useEffect(() => installEscapeKey(window), []);
   useEffect(() => {
-    window.__hinovaStore = store;
+    // Only a test driver reaches the store from outside; an operator's page never exposes it.
+    if (navigator.webdriver) window.__hinovaStore = store;
   }, [store]);
 
   return (

@@ -11,6 +11,7 @@ import { emptyWorkingSet, type WorkingSet } from '../../data/sync/workingSet';
 import type { SliceDefinition } from '../../lib/store/slice';
 import type { ItemId, ScheduleItem } from '../../model/records';
 import type { ProjectionActions } from '../projection/projectionSlice';
+import { duplicateSong } from './duplicateSong';
 import { deriveLive, type LiveDerived } from './liveDerived';
 import * as operations from './liveOperations';
 import { initialLive, sameItemId, type LiveState, type LiveTab, type LiveWorld } from './liveWorld';
@@ -23,7 +24,7 @@ export interface LiveSliceState {
 export interface LivePorts {
   /** The library's working set, read at each operation. */
   library(): WorkingSet;
-  libraryActions: Pick<LibraryActions, 'changeItems' | 'openSchedule' | 'closeSchedule' | 'selectItem'>;
+  libraryActions: Pick<LibraryActions, 'changeItems' | 'openSchedule' | 'closeSchedule' | 'selectItem' | 'saveSong'>;
   projection: Pick<ProjectionActions, 'setProjection' | 'resetVideo'>;
 }
 
@@ -42,6 +43,8 @@ export interface LiveActions {
   updateItem(item: ScheduleItem): void;
   deleteItem(id: ItemId): void;
   reorderSongs(movedId: ItemId, targetId: ItemId): void;
+  /** "Duplicar": a copy of the song in the library (saved) and at the end of the schedule. */
+  duplicateSong(id: ItemId): void;
   openSchedule(id: string): void;
   closeSchedule(): void;
   changeTab(tab: LiveTab): void;
@@ -122,6 +125,13 @@ export const liveSlice: SliceDefinition<'live', LiveSliceState, LiveActions, Liv
       updateItem: (item) => apply((w) => operations.updateItem(w, item, now())),
       deleteItem: (id) => apply((w) => operations.deleteItem(w, id)),
       reorderSongs: (movedId, targetId) => apply((w) => ({ ...w, items: operations.reorderSongs(w.items, movedId, targetId) })),
+      duplicateSong(id) {
+        const set = ports.library();
+        const copy = duplicateSong(set.workingItems, set.songs, id, now());
+        if (!copy) return;
+        ports.libraryActions.saveSong(copy);
+        apply((w) => ({ ...w, items: [...w.items, copy] }));
+      },
       openSchedule(id) {
         applying = true;
         try {

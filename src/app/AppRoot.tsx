@@ -9,7 +9,8 @@ import { probeProject } from '../data/backend/probeProject';
 import { readChangelogSeen, writeChangelogSeen } from '../data/changelogSeen';
 import type { SessionCheck } from '../data/sessionCheck';
 import { StoreProvider } from '../lib/store/StoreProvider';
-import { Toaster } from '../lib/ui/toast';
+import { notify, Toaster } from '../lib/ui/toast';
+import { bibleSources } from '../bible/programSources';
 import { installEscapeKey } from '../lib/ui/useEscapeClose';
 import { ControlWorkspace } from '../live/ControlWorkspace';
 import { useProjectionControl } from './useProjectionControl';
@@ -65,6 +66,7 @@ export function AppRoot({
       account: { connection: real.connection, storage: real.storage, probe: probeProject, restart: () => window.location.reload() },
       library: { resources: real.libraryResources },
       projection: projection(),
+      bible: { sources: bibleSources, notifyError: (message) => notify.error(message) },
     });
   }, [checkSession, services, projection]);
   useProjectionControl(store);

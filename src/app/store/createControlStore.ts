@@ -11,6 +11,7 @@ import { titleBarSlice, type TitleBarActions, type TitleBarPorts, type TitleBarS
 import { accountSlice, type AccountActions, type AccountPorts, type AccountState } from '../../data/account/accountSlice';
 import { librarySlice, type LibraryActions, type LibraryPorts } from '../../data/library/librarySlice';
 import type { WorkingSet } from '../../data/sync/workingSet';
+import { bibleSlice, type BibleActions, type BiblePorts, type BibleState } from '../../live/bible/bibleSlice';
 
 export interface ControlState {
   startup: StartupState;
@@ -19,6 +20,7 @@ export interface ControlState {
   library: WorkingSet;
   projection: ProjectionState;
   live: LiveSliceState;
+  bible: BibleState;
 }
 
 export interface ControlActions {
@@ -28,6 +30,7 @@ export interface ControlActions {
   library: LibraryActions;
   projection: ProjectionActions;
   live: LiveActions;
+  bible: BibleActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -38,6 +41,8 @@ export interface ControlPorts {
   account?: Omit<AccountPorts, 'clearUserData'>;
   library?: LibraryPorts;
   projection: ProjectionPorts;
+  /** Where passages come from and how a failure is told; without them no passage is found. */
+  bible?: Pick<BiblePorts, 'sources' | 'notifyError'>;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
   now?: () => number;
 }
@@ -49,6 +54,8 @@ export interface ControlStoreShape {
 
 export type ControlStore = StoreApi<ControlStoreShape>;
 
+const NO_PASSAGES: ReturnType<BiblePorts['sources']> = { fromApi: async () => [], fromCollection: async () => [] };
+
 export function createControlStore(ports: ControlPorts): ControlStore {
   const now = ports.now ?? Date.now;
   const store = createStore<ControlStoreShape>()(() => ({
@@ -59,6 +66,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       library: librarySlice.initial,
       projection: projectionSlice.initial,
       live: liveSlice.initial,
+      bible: bibleSlice.initial,
     },
     actions: {} as ControlActions,
   }));
@@ -85,7 +93,15 @@ export function createControlStore(ports: ControlPorts): ControlStore {
   });
   const projection = mount(projectionSlice, ports.projection);
   const live = mount(liveSlice, { library: () => store.getState().state.library, libraryActions: library, projection });
-  store.setState({ actions: { startup, titleBar, account, library, projection, live } });
+  const bible = mount(bibleSlice, {
+    sources: () => NO_PASSAGES,
+    notifyError: () => {},
+    ...ports.bible,
+    library: () => store.getState().state.library,
+    libraryActions: library,
+    live,
+  });
+  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible } });
   followSession(store);
   followLibrary(store);
   return store;

@@ -11,9 +11,9 @@ import {
 
 const withLive = (world: LiveWorld, live: Partial<LiveWorld['live']>): LiveWorld => ({ ...world, live: { ...world.live, ...live } });
 
-/** Looking at another item never changes the air. */
-export const selectItem = (world: LiveWorld, id: ItemId | null): LiveWorld => ({
-  ...withLive(world, { selectedSlide: 0, browsingMedia: false }),
+/** Looking at another item never changes the air; a passage just added opens at its chosen verse. */
+export const selectItem = (world: LiveWorld, id: ItemId | null, slide = 0): LiveWorld => ({
+  ...withLive(world, { selectedSlide: slide, browsingMedia: false }),
   selectedItemId: id,
 });
 

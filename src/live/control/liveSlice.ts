@@ -28,7 +28,8 @@ export interface LivePorts {
 }
 
 export interface LiveActions {
-  selectItem(id: ItemId | null): void;
+  /** Looks at an item (at `slide`, 0 unless given); what is on the air stays. */
+  selectItem(id: ItemId | null, slide?: number): void;
   selectSlide(index: number): void;
   previousSlide(): void;
   nextSlide(): void;
@@ -111,7 +112,7 @@ export const liveSlice: SliceDefinition<'live', LiveSliceState, LiveActions, Liv
     }
 
     return {
-      selectItem: (id) => apply((w) => operations.selectItem(w, id)),
+      selectItem: (id, slide) => apply((w) => operations.selectItem(w, id, slide)),
       selectSlide: (index) => apply((w) => operations.selectSlide(w, index)),
       previousSlide: () => apply((w) => operations.moveWithinItem(w, -1)),
       nextSlide: () => apply((w) => operations.moveWithinItem(w, 1)),

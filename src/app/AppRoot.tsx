@@ -15,6 +15,7 @@ import { installEscapeKey } from '../lib/ui/useEscapeClose';
 import { ControlWorkspace } from '../live/ControlWorkspace';
 import { useProjectionControl } from './useProjectionControl';
 import { invokeCommand, isShell } from '../platform/bridge';
+import { showMessage } from '../platform/dialogs';
 import { AccountGate } from '../shell/account/AccountGate';
 import { ProfileMenu as AccountProfileMenu } from '../shell/account/ProfileMenu';
 import { StartupOverlay } from '../shell/startup/StartupOverlay';
@@ -66,6 +67,7 @@ export function AppRoot({
       account: { connection: real.connection, storage: real.storage, probe: probeProject, restart: () => window.location.reload() },
       library: { resources: real.libraryResources },
       projection: projection(),
+      live: { showError: (message) => void showMessage(message, { kind: 'error' }) },
       bible: { sources: bibleSources, notifyError: (message) => notify.error(message) },
     });
   }, [checkSession, services, projection]);

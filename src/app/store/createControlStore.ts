@@ -4,7 +4,7 @@
 // only draw the frames they receive. How to add a slice: src/app/README.md.
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { SliceDefinition } from '../../lib/store/slice';
-import { liveSlice, type LiveActions, type LiveSliceState } from '../../live/control/liveSlice';
+import { liveSlice, type LiveActions, type LivePorts, type LiveSliceState } from '../../live/control/liveSlice';
 import { projectionSlice, type ProjectionActions, type ProjectionPorts, type ProjectionState } from '../../live/projection/projectionSlice';
 import { startupSlice, type StartupActions, type StartupPorts, type StartupState } from '../../shell/startup/startupSlice';
 import { titleBarSlice, type TitleBarActions, type TitleBarPorts, type TitleBarState } from '../../shell/titleBar/titleBarSlice';
@@ -41,6 +41,8 @@ export interface ControlPorts {
   account?: Omit<AccountPorts, 'clearUserData'>;
   library?: LibraryPorts;
   projection: ProjectionPorts;
+  /** How the live screen tells the operator an operation failed; the console unless given. */
+  live?: Pick<LivePorts, 'showError'>;
   /** Where passages come from and how a failure is told; without them no passage is found. */
   bible?: Pick<BiblePorts, 'sources' | 'notifyError'>;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
@@ -92,7 +94,13 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     clearUserData: (userId) => library.clearForSignOut(userId),
   });
   const projection = mount(projectionSlice, ports.projection);
-  const live = mount(liveSlice, { library: () => store.getState().state.library, libraryActions: library, projection });
+  const live = mount(liveSlice, {
+    showError: (message) => console.error(message),
+    ...ports.live,
+    library: () => store.getState().state.library,
+    libraryActions: library,
+    projection,
+  });
   const bible = mount(bibleSlice, {
     sources: () => NO_PASSAGES,
     notifyError: () => {},

@@ -88,6 +88,14 @@ export function updateItem(world: LiveWorld, item: ScheduleItem, now: number): L
   return { ...world, items: world.items.map((old) => (sameItemId(old.id, item.id) ? stamped : old)) };
 }
 
+/** New pictures or videos at the end of a media item, as the item is at that moment. */
+export function appendMediaSlides(world: LiveWorld, id: ItemId, slides: readonly MediaSlide[], now: number): LiveWorld {
+  const item = scheduleItem(world, id);
+  if (item?.type !== 'media' || slides.length === 0) return world;
+  const current = Array.isArray(item.slides) ? item.slides : [];
+  return updateItem(world, { ...item, slides: [...current, ...slides] }, now);
+}
+
 /** The item leaves the schedule; a deleted selection moves to the first item, a deleted air goes dark. */
 export function deleteItem(world: LiveWorld, id: ItemId): LiveWorld {
   if (!scheduleItem(world, id)) return world;

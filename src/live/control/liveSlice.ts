@@ -12,19 +12,24 @@ import type { SliceDefinition } from '../../lib/store/slice';
 import type { ItemId, ScheduleItem } from '../../model/records';
 import type { ProjectionActions } from '../projection/projectionSlice';
 import { deriveLive, type LiveDerived } from './liveDerived';
+import { failureMessage, uploadMediaFiles, type PickedFile } from '../media/uploadMediaFiles';
 import * as operations from './liveOperations';
 import { initialLive, sameItemId, type LiveState, type LiveTab, type LiveWorld } from './liveWorld';
 
 export interface LiveSliceState {
   live: LiveState;
   derived: LiveDerived;
+  /** Files picked with "ADICIONAR" are on their way to the file storage. */
+  uploadingMedia: boolean;
 }
 
 export interface LivePorts {
   /** The library's working set, read at each operation. */
   library(): WorkingSet;
-  libraryActions: Pick<LibraryActions, 'changeItems' | 'openSchedule' | 'closeSchedule' | 'selectItem'>;
+  libraryActions: Pick<LibraryActions, 'changeItems' | 'openSchedule' | 'closeSchedule' | 'selectItem' | 'uploadMedia'>;
   projection: Pick<ProjectionActions, 'setProjection' | 'resetVideo'>;
+  /** Tells the operator an operation failed (a box with OK). */
+  showError(message: string): void;
 }
 
 export interface LiveActions {
@@ -41,6 +46,8 @@ export interface LiveActions {
   /** The media browser's "Projetar agora". */
   projectMediaFile(file: operations.MediaFile): void;
   updateItem(item: ScheduleItem): void;
+  /** "ADICIONAR": uploads the files and appends them to the media item, or says why not. */
+  addMediaFiles(id: ItemId, files: readonly PickedFile[]): Promise<void>;
   deleteItem(id: ItemId): void;
   reorderSongs(movedId: ItemId, targetId: ItemId): void;
   openSchedule(id: string): void;
@@ -67,7 +74,7 @@ const worldOf = (set: WorkingSet, live: LiveState): LiveWorld => ({
 
 const initialSliceState = (): LiveSliceState => {
   const live = initialLive();
-  return { live, derived: deriveLive(worldOf(emptyWorkingSet(), live)) };
+  return { live, derived: deriveLive(worldOf(emptyWorkingSet(), live)), uploadingMedia: false };
 };
 
 export const liveSlice: SliceDefinition<'live', LiveSliceState, LiveActions, LivePorts> = {
@@ -121,6 +128,18 @@ export const liveSlice: SliceDefinition<'live', LiveSliceState, LiveActions, Liv
       step: (direction) => apply((w) => operations.step(w, direction)),
       projectMediaFile: (file) => apply((w) => operations.projectMediaFile(w, file, now())),
       updateItem: (item) => apply((w) => operations.updateItem(w, item, now())),
+      async addMediaFiles(id, files) {
+        if (get().uploadingMedia || files.length === 0) return;
+        update((s) => ({ ...s, uploadingMedia: true }));
+        try {
+          const slides = await uploadMediaFiles(files, (file) => ports.libraryActions.uploadMedia(file));
+          apply((w) => operations.appendMediaSlides(w, id, slides, now()));
+        } catch (error) {
+          ports.showError(failureMessage(error));
+        } finally {
+          update((s) => ({ ...s, uploadingMedia: false }));
+        }
+      },
       deleteItem: (id) => apply((w) => operations.deleteItem(w, id)),
       reorderSongs: (movedId, targetId) => apply((w) => ({ ...w, items: operations.reorderSongs(w.items, movedId, targetId) })),
       openSchedule(id) {

@@ -5,6 +5,7 @@
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { SliceDefinition } from '../../lib/store/slice';
 import { liveSlice, type LiveActions, type LiveSliceState } from '../../live/control/liveSlice';
+import { slideEditsSlice, type SlideEditActions, type SlideEditsState } from '../../live/slideEdits/slideEditsSlice';
 import { projectionSlice, type ProjectionActions, type ProjectionPorts, type ProjectionState } from '../../live/projection/projectionSlice';
 import { startupSlice, type StartupActions, type StartupPorts, type StartupState } from '../../shell/startup/startupSlice';
 import { titleBarSlice, type TitleBarActions, type TitleBarPorts, type TitleBarState } from '../../shell/titleBar/titleBarSlice';
@@ -19,6 +20,7 @@ export interface ControlState {
   library: WorkingSet;
   projection: ProjectionState;
   live: LiveSliceState;
+  slideEdits: SlideEditsState;
 }
 
 export interface ControlActions {
@@ -28,6 +30,7 @@ export interface ControlActions {
   library: LibraryActions;
   projection: ProjectionActions;
   live: LiveActions;
+  slideEdits: SlideEditActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -59,6 +62,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       library: librarySlice.initial,
       projection: projectionSlice.initial,
       live: liveSlice.initial,
+      slideEdits: slideEditsSlice.initial,
     },
     actions: {} as ControlActions,
   }));
@@ -85,7 +89,12 @@ export function createControlStore(ports: ControlPorts): ControlStore {
   });
   const projection = mount(projectionSlice, ports.projection);
   const live = mount(liveSlice, { library: () => store.getState().state.library, libraryActions: library, projection });
-  store.setState({ actions: { startup, titleBar, account, library, projection, live } });
+  const slideEdits = mount(slideEditsSlice, {
+    live: () => store.getState().state.live,
+    library: () => store.getState().state.library,
+    liveActions: live,
+  });
+  store.setState({ actions: { startup, titleBar, account, library, projection, live, slideEdits } });
   followSession(store);
   followLibrary(store);
   return store;
@@ -110,12 +119,16 @@ function followSession(store: ControlStore): void {
   });
 }
 
-/** Every change of the working set (edits, loads, other devices) reaches the live control. */
+/**
+ * Every change of the working set (edits, loads, other devices) reaches the live control, and a
+ * new selected item starts the slide edits' history afresh.
+ */
 function followLibrary(store: ControlStore): void {
   let library = store.getState().state.library;
   store.subscribe(({ state, actions }) => {
     if (state.library === library) return;
     library = state.library;
     actions.live.follow();
+    actions.slideEdits.follow();
   });
 }

@@ -2,7 +2,7 @@
 // slide put on the air, and undo and redo bringing back exactly what the operator saw.
 import { act, renderHook } from '@testing-library/react';
 import { createElement, type ReactNode } from 'react';
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { StoreProvider } from '../../lib/store/StoreProvider';
 import { createControlStore } from './createControlStore';
 import type { BibleItem, LyricsItem, MediaItem, Schedule, ScheduleItem } from '../../model/records';
@@ -65,10 +65,12 @@ describe('slide edits in the store', () => {
     expect(stored()).toMatchObject({ manualSlides: true, slideGroups: ['Verso 1', null, null, 'Refrão', null, 'Verso 1'] });
   });
 
-  it('an inserted blank slide goes on the air in the section of the slide before it', () => {
-    const { live, edits, shown, air } = setUp();
+  it('an inserted blank slide goes on the air in the section of the slide before it, and to the cloud', () => {
+    const { store, live, edits, shown, air } = setUp();
+    const cloud = vi.spyOn(store.getState().actions.library, 'saveItemToCloud');
     live.selectItem(2);
     edits.insertSlide(3);
+    expect(cloud).toHaveBeenCalledExactlyOnceWith(2);
     expect(air()).toEqual([' ', 3]);
     expect(shown()?.slides).toEqual(['r1', 'r2', 'r3', ' ', 'r4']);
     expect(shown()?.displayGroups?.map((group) => group && [group.label, group.isStart])).toEqual([

@@ -13,7 +13,7 @@ import type { ItemId, ScheduleItem } from '../../model/records';
 import type { ProjectionActions } from '../projection/projectionSlice';
 import { deriveLive, type LiveDerived } from './liveDerived';
 import * as operations from './liveOperations';
-import { initialLive, sameItemId, type LiveState, type LiveTab, type LiveWorld } from './liveWorld';
+import { initialLive, sameItemId, scheduleItem, type LiveState, type LiveTab, type LiveWorld } from './liveWorld';
 
 export interface LiveSliceState {
   live: LiveState;
@@ -23,7 +23,7 @@ export interface LiveSliceState {
 export interface LivePorts {
   /** The library's working set, read at each operation. */
   library(): WorkingSet;
-  libraryActions: Pick<LibraryActions, 'changeItems' | 'openSchedule' | 'closeSchedule' | 'selectItem'>;
+  libraryActions: Pick<LibraryActions, 'changeItems' | 'openSchedule' | 'closeSchedule' | 'selectItem' | 'saveItemToCloud'>;
   projection: Pick<ProjectionActions, 'setProjection' | 'resetVideo'>;
 }
 
@@ -39,6 +39,7 @@ export interface LiveActions {
   step(direction: 1 | -1): void;
   /** The media browser's "Projetar agora". */
   projectMediaFile(file: operations.MediaFile): void;
+  /** Replaces the schedule's item of that id, stamped now, and writes it to the cloud song table. */
   updateItem(item: ScheduleItem): void;
   deleteItem(id: ItemId): void;
   reorderSongs(movedId: ItemId, targetId: ItemId): void;
@@ -119,7 +120,11 @@ export const liveSlice: SliceDefinition<'live', LiveSliceState, LiveActions, Liv
       goToSlide: (id, index) => apply((w) => operations.goToSlide(w, id, index)),
       step: (direction) => apply((w) => operations.step(w, direction)),
       projectMediaFile: (file) => apply((w) => operations.projectMediaFile(w, file, now())),
-      updateItem: (item) => apply((w) => operations.updateItem(w, item, now())),
+      updateItem(item) {
+        if (!scheduleItem(world(), item.id)) return;
+        apply((w) => operations.updateItem(w, item, now()));
+        ports.libraryActions.saveItemToCloud(item.id);
+      },
       deleteItem: (id) => apply((w) => operations.deleteItem(w, id)),
       reorderSongs: (movedId, targetId) => apply((w) => ({ ...w, items: operations.reorderSongs(w.items, movedId, targetId) })),
       openSchedule(id) {

@@ -1,12 +1,12 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { MotionGlobalConfig } from 'motion/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { createControlStore } from '../../app/store/createControlStore';
-import { StoreProvider } from '../../lib/store/StoreProvider';
-import type { Schedule, ScheduleItem } from '../../model/records';
-import { defaultTheme } from '../../model/theme';
-import { quietProjectionPorts } from '../../test/quietProjectionPorts';
-import { ScheduleSidebar } from './ScheduleSidebar';
+import { createControlStore } from './store/createControlStore';
+import { StoreProvider } from '../lib/store/StoreProvider';
+import type { Schedule, ScheduleItem } from '../model/records';
+import { defaultTheme } from '../model/theme';
+import { quietProjectionPorts } from '../test/quietProjectionPorts';
+import { ScheduleSidebar } from '../live/screen/ScheduleSidebar';
 
 const items: ScheduleItem[] = [
   { id: 1, title: 'Santo', artist: 'Coral', slides: ['Santo, santo'] },
@@ -40,6 +40,7 @@ function stubClipboard(writeText: (text: string) => Promise<void>) {
 
 const copiedNotice = () => screen.queryByRole('dialog', { name: 'REPERTÓRIO COPIADO' });
 
+// The live screen's sidebar on the real store: what it shows and what its buttons change.
 describe('the schedule sidebar', () => {
   beforeEach(() => {
     MotionGlobalConfig.skipAnimations = true;

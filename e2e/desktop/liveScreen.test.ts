@@ -144,4 +144,25 @@ describe('the live control screen in the desktop program', () => {
     await driver.wait(async () => (await field.getAttribute('value')) !== '', 5000);
     expect(await field.getAttribute('value')).toBe('• Hino da Manhã - Coral\n• Hino da Tarde - Coral');
   });
+
+  const songOrder = () => driver.executeScript('return window.__hinovaStore.getState().state.library.workingItems.map((item) => item.id)') as Promise<number[]>;
+
+  it('reorders the songs by their handles, with the keyboard and with the mouse', async () => {
+    const handle = (id: number) => css(driver, `[data-testid="song-row"][data-item-id="${id}"] button[aria-label="Arrastar para reordenar"]`);
+    await (await handle(1)).sendKeys(Key.SPACE);
+    await driver.actions().sendKeys(Key.ARROW_DOWN).perform();
+    await driver.actions().sendKeys(Key.SPACE).perform();
+    await driver.wait(async () => (await songOrder()).join() === '2,1', 5000);
+
+    const target = await css(driver, '[data-testid="song-row"][data-item-id="2"]');
+    await driver.actions().move({ origin: await handle(1) }).press().move({ origin: target, y: -4, duration: 300 }).move({ origin: target, y: -8, duration: 100 }).release().perform();
+    await driver.wait(async () => (await songOrder()).join() === '1,2', 5000);
+  });
+
+  it('"Fechar Programação" in the title bar returns to the welcome area and leaves the output as it was', async () => {
+    await (await driver.findElement(By.xpath('//*[@role="menuitem" and normalize-space(.)="Arquivo"]'))).click();
+    await (await driver.wait(until.elementLocated(By.xpath('//*[@role="menuitem"][.//span[text()="Fechar Programação"]]')), 5000)).click();
+    await css(driver, '[data-testid="welcome-area"]');
+    expect(await outputText()).toBe('Segunda estrofe');
+  });
 });

@@ -7,6 +7,7 @@ import type { Schedule, ScheduleItem } from '../model/records';
 import { defaultTheme } from '../model/theme';
 import { quietProjectionPorts } from '../test/quietProjectionPorts';
 import { ScheduleSidebar } from '../live/screen/ScheduleSidebar';
+import { stubClipboard } from '../test/stubClipboard';
 
 const items: ScheduleItem[] = [
   { id: 1, title: 'Santo', artist: 'Coral', slides: ['Santo, santo'] },
@@ -31,11 +32,6 @@ function renderSidebar() {
     </StoreProvider>,
   );
   return { itemIds: () => store.getState().state.library.workingItems.map((item) => item.id) };
-}
-
-function stubClipboard(writeText: (text: string) => Promise<void>) {
-  Object.defineProperty(navigator, 'clipboard', { value: { writeText: vi.fn(writeText) }, configurable: true });
-  return navigator.clipboard.writeText as ReturnType<typeof vi.fn>;
 }
 
 const copiedNotice = () => screen.queryByRole('dialog', { name: 'REPERTÓRIO COPIADO' });

@@ -2,11 +2,7 @@ import { act, fireEvent, render, screen } from '@testing-library/react';
 import { MotionGlobalConfig } from 'motion/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { BROADCAST_START_FAILED, BroadcastLinkDialog } from './BroadcastLinkDialog';
-
-function stubClipboard(writeText: (text: string) => Promise<void>) {
-  Object.defineProperty(navigator, 'clipboard', { value: { writeText: vi.fn(writeText) }, configurable: true });
-  return navigator.clipboard.writeText as ReturnType<typeof vi.fn>;
-}
+import { stubClipboard } from '../../test/stubClipboard';
 
 const field = () => screen.getByTestId('broadcast-link') as HTMLInputElement;
 const copyButton = () => screen.getByRole('button', { name: /^(Copiar|Copiado)$/ });

@@ -159,6 +159,25 @@ describe('the live control screen in the desktop program', () => {
     await driver.wait(async () => (await songOrder()).join() === '1,2', 5000);
   });
 
+  it('a song\'s menu duplicates it, and deletes the copy after "EXCLUIR" in "Excluir Música"', async () => {
+    const menuOf = async (id: number) => (await css(driver, `[data-testid="song-row"][data-item-id="${id}"] button[aria-label="Opções da música"]`)).click();
+    const entry = async (name: string) => (await driver.wait(until.elementLocated(By.xpath(`//*[@role="menuitem"][.//span[text()="${name}"]]`)), 5000)).click();
+    await menuOf(1);
+    await entry('Duplicar');
+    await driver.wait(async () => (await songOrder()).length === 3, 5000);
+    const copy = (await songOrder())[2];
+    const title = await (await css(driver, `[data-testid="song-row"][data-item-id="${copy}"]`)).getAttribute('textContent');
+    expect(title).toContain('Hino da Manhã (Cópia)');
+    expect(await driver.executeScript('return window.__hinovaStore.getState().state.library.songs.map((song) => song.id)')).toContain(copy);
+
+    await menuOf(copy);
+    await entry('Deletar da Lista');
+    const question = await driver.wait(until.elementLocated(By.xpath(dialogNamed('Excluir Música'))), 5000);
+    expect(await question.getAttribute('textContent')).toContain('Deseja realmente excluir a música "Hino da Manhã (Cópia)" da programação?');
+    await (await button(driver, 'EXCLUIR', dialogNamed('Excluir Música'))).click();
+    await driver.wait(async () => (await songOrder()).join() === '1,2', 5000);
+  });
+
   it('"Fechar Programação" in the title bar returns to the welcome area and leaves the output as it was', async () => {
     await (await driver.findElement(By.xpath('//*[@role="menuitem" and normalize-space(.)="Arquivo"]'))).click();
     await (await driver.wait(until.elementLocated(By.xpath('//*[@role="menuitem"][.//span[text()="Fechar Programação"]]')), 5000)).click();

@@ -20,11 +20,9 @@ export interface ControlWorkspaceProps {
   onEditLyrics?: (id: ItemId) => void;
   /** Opens the setlist editor with the schedule's songs; "Salvar como Setlist" is hidden without it. */
   onSaveAsSetlist?: () => void;
-  /** Starts the broadcast link; the host's by default. */
-  startLink?: () => Promise<number>;
 }
 
-export function ControlWorkspace({ onOpenSchedules, onAddVerses, onEditLyrics, onSaveAsSetlist, startLink = startBroadcastLink }: ControlWorkspaceProps) {
+export function ControlWorkspace({ onOpenSchedules, onAddVerses, onEditLyrics, onSaveAsSetlist }: ControlWorkspaceProps) {
   const schedule = useWorkingSet(openSchedule);
   const { broadcastStarted } = useProjectionActions();
   const [outputsOpen, setOutputsOpen] = useState(false);
@@ -42,7 +40,7 @@ export function ControlWorkspace({ onOpenSchedules, onAddVerses, onEditLyrics, o
         <WelcomeArea onOpenSchedules={onOpenSchedules} onOpenOutputs={openOutputs} />
       )}
       <OutputsDialog open={outputsOpen} onClose={() => setOutputsOpen(false)} onOpenDoor={openDoor} />
-      <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startLink} onStarted={broadcastStarted} />
+      <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startBroadcastLink} onStarted={broadcastStarted} />
     </main>
   );
 }

@@ -41,9 +41,9 @@ export function SongRow({ song, selected, onSelect, onDuplicate, onEditLyrics, o
           <Icon name="music_note" size={18} />
         </span>
         <span className="min-w-0 flex-1">
-          <span className="block truncate text-sm font-semibold">
-            {song.title}
-            {edited && <span className="ml-1 text-xs font-normal text-white/40">(editada)</span>}
+          <span className="flex min-w-0 items-baseline gap-1 text-sm font-semibold">
+            <span className="truncate">{song.title}</span>
+            {edited && <span className="shrink-0 text-xs font-normal text-white/40">(editada)</span>}
           </span>
           {song.artist && <span className="block truncate text-xs text-white/50">{song.artist}</span>}
         </span>

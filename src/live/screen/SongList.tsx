@@ -11,6 +11,7 @@ import type { ItemId, ScheduleItem } from '../../model/records';
 import { isSongItem, sameItemId } from '../control/liveWorld';
 import { copyForOperator } from '../copyForOperator';
 import { listCount, sharedSongList } from './sidebarTexts';
+import { SONG_DRAG_INSTRUCTIONS, songDragAnnouncements } from './songDragTexts';
 import { SongRow } from './SongRow';
 
 export interface SongListProps {
@@ -37,6 +38,8 @@ export function SongList({ items, selectedId, onSelect, onReorder, onDuplicate, 
     useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
   );
 
+  const announcements = songDragAnnouncements((id) => songs.find((song) => sameItemId(song.id, id))?.title ?? '');
+
   const share = () => {
     void copyForOperator(sharedSongList(items)).then((done) => done && setCopied(true));
   };
@@ -54,7 +57,12 @@ export function SongList({ items, selectedId, onSelect, onReorder, onDuplicate, 
       {songs.length === 0 ? (
         <p className="px-2 py-6 text-center text-sm text-white/40">Sua setlist está vazia</p>
       ) : (
-        <DndContext sensors={sensors} collisionDetection={closestCenter} onDragEnd={dragEnded}>
+        <DndContext
+          sensors={sensors}
+          collisionDetection={closestCenter}
+          onDragEnd={dragEnded}
+          accessibility={{ announcements, screenReaderInstructions: SONG_DRAG_INSTRUCTIONS }}
+        >
           <SortableContext items={songs.map((song) => String(song.id))} strategy={verticalListSortingStrategy}>
             <ul className="flex min-h-0 flex-1 flex-col gap-1 overflow-y-auto" aria-label="Músicas da programação">
               {songs.map((song) => (

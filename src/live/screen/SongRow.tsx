@@ -8,6 +8,7 @@ import { IconButton } from '../../lib/ui/IconButton';
 import { Menu, type MenuItem } from '../../lib/ui/Menu';
 import type { ScheduleItem } from '../../model/records';
 import { ROW_BUTTON_CLASS, rowClass } from './rowStyle';
+import { SONG_ROLE_DESCRIPTION } from './songDragTexts';
 
 export interface SongRowProps {
   song: ScheduleItem;
@@ -20,7 +21,10 @@ export interface SongRowProps {
 }
 
 export function SongRow({ song, selected, onSelect, onDuplicate, onEditLyrics, onDelete }: SongRowProps) {
-  const { attributes, listeners, setNodeRef, setActivatorNodeRef, transform, transition, isDragging } = useSortable({ id: String(song.id) });
+  const { attributes, listeners, setNodeRef, setActivatorNodeRef, transform, transition, isDragging } = useSortable({
+    id: String(song.id),
+    attributes: { roleDescription: SONG_ROLE_DESCRIPTION },
+  });
   const edited = 'isEdited' in song && song.isEdited;
   const menu: MenuItem[] = [
     { label: 'Duplicar', icon: 'content_copy', onSelect: onDuplicate },

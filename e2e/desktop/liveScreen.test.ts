@@ -1,7 +1,8 @@
 // The live control screen in the real program, one start for the file: the broadcast link
 // started from the outputs panel, a schedule opened through "Abrir Programação", an output
 // window, and what the congregation and OBS see as the operator clicks a slide, clears the text
-// and looks ahead at another song; then the song list shared through the real clipboard.
+// and looks ahead at another song; then the song list shared through the real clipboard, songs
+// reordered, duplicated and deleted, the schedule closed from the title bar and deleted.
 // The backend is a `hinova-server` of the test's own; the broadcast link is the program's own on
 // 47800, which must be free.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -183,5 +184,26 @@ describe('the live control screen in the desktop program', () => {
     await (await driver.wait(until.elementLocated(By.xpath('//*[@role="menuitem"][.//span[text()="Fechar Programação"]]')), 5000)).click();
     await css(driver, '[data-testid="welcome-area"]');
     expect(await outputText()).toBe('Segunda estrofe');
+  });
+
+  it('deletes a schedule from "Abrir Programação" after the question; Escape first closes the question alone', async () => {
+    await (await button(driver, 'Abrir Programação')).click();
+    const row = await css(driver, '[data-testid="schedule-row"]');
+    const askToDelete = async () => {
+      await driver.actions().move({ origin: row }).perform();
+      await (await button(driver, 'Excluir programação')).click();
+      return driver.wait(until.elementLocated(By.xpath(dialogNamed('Excluir Programação'))), 5000);
+    };
+    const question = await askToDelete();
+    expect(await question.getAttribute('textContent')).toContain('Deseja realmente excluir a programação "Culto de Domingo"? Esta ação não poderá ser desfeita.');
+    await driver.actions().sendKeys(Key.ESCAPE).perform();
+    await driver.wait(async () => (await driver.findElements(By.xpath(dialogNamed('Excluir Programação')))).length === 0, 5000);
+    expect(await driver.findElements(By.xpath(dialogNamed('Abrir Programação')))).toHaveLength(1);
+
+    await askToDelete();
+    await (await button(driver, 'EXCLUIR', dialogNamed('Excluir Programação'))).click();
+    await driver.wait(until.elementLocated(By.xpath('//p[text()="Nenhuma programação salva."]')), 5000);
+    await (await button(driver, 'FECHAR')).click();
+    expect(await driver.executeScript('return window.__hinovaStore.getState().state.library.schedules.length')).toBe(0);
   });
 });

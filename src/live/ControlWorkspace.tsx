@@ -1,7 +1,7 @@
 // The control window's working area for a signed-in operator: the live control screen while a
 // schedule is open, otherwise the welcome area. It owns the outputs panel and the dialogs the
 // panel leads to ("Link para OBS"), so they stay reachable from either.
-import { useCallback, useState } from 'react';
+import { useState } from 'react';
 import { openSchedule } from '../data/sync/workingSet';
 import type { ItemId } from '../model/records';
 import { startBroadcastLink } from '../platform/broadcastLink';
@@ -27,7 +27,7 @@ export function ControlWorkspace({ onOpenSchedules, onAddVerses, onEditLyrics, o
   const { broadcastStarted } = useProjectionActions();
   const [outputsOpen, setOutputsOpen] = useState(false);
   const [linkOpen, setLinkOpen] = useState(false);
-  const openOutputs = useCallback(() => setOutputsOpen(true), []);
+  const openOutputs = () => setOutputsOpen(true);
   const openDoor = (door: OutputsDoor) => {
     if (door === 'broadcastLink') setLinkOpen(true);
   };

@@ -37,7 +37,6 @@ export function SongList({ items, selectedId, onSelect, onReorder, onDuplicate, 
     useSensor(PointerSensor, POINTER_ACTIVATION),
     useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
   );
-
   const announcements = songDragAnnouncements((id) => songs.find((song) => sameItemId(song.id, id))?.title ?? '');
 
   const share = () => {

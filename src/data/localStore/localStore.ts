@@ -24,7 +24,10 @@ export type UserKind =
   | 'deleted_schedules'
   | 'removed_songs'
   | 'removed_setlists'
-  | 'removed_schedules';
+  | 'removed_schedules'
+  | 'unconfirmed_songs'
+  | 'unconfirmed_setlists'
+  | 'unconfirmed_schedules';
 
 export type RecordKind = 'songs' | 'setlists' | 'schedules';
 
@@ -51,6 +54,13 @@ export interface RemovedRecord {
 }
 
 export const REMOVED_MEMORY_MS = 30 * 24 * 60 * 60 * 1000;
+
+/**
+ * Records changed on this device whose change the cloud has not confirmed: id → the stamp of that
+ * change (null when the record has none). Kept in the store so that a restart does not forget
+ * which work is still unsent.
+ */
+export type UnconfirmedMarks = Record<string, string | null>;
 
 export interface UserData {
   songs: Song[];
@@ -182,6 +192,20 @@ export class LocalStore {
         list.filter((entry) => entry.id !== id),
       );
     }
+  }
+
+  readUnconfirmed(kind: RecordKind, userId: string): UnconfirmedMarks {
+    const marks = this.readJson<unknown>(userKey(`unconfirmed_${kind}`, userId), {}, null);
+    if (typeof marks !== 'object' || marks === null || Array.isArray(marks)) return {};
+    const kept: UnconfirmedMarks = {};
+    for (const [id, stamp] of Object.entries(marks)) kept[id] = typeof stamp === 'string' ? stamp : null;
+    return kept;
+  }
+
+  writeUnconfirmed(kind: RecordKind, userId: string, marks: UnconfirmedMarks): void {
+    const key = userKey(`unconfirmed_${kind}`, userId);
+    if (Object.keys(marks).length === 0) this.remove(key);
+    else this.writeJson(key, marks);
   }
 
   readUserData(userId: string, now: number): UserData {

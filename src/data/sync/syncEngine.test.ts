@@ -166,14 +166,42 @@ describe('cloud writes', () => {
     expect(get().songs.map((s) => s.title)).toEqual(['edited later']);
   });
 
-  it('sign-out keeps the records the cloud has not confirmed', async () => {
-    const { backend, engine, store } = setup();
-    await engine.signedIn('u');
-    backend.failing = true;
-    engine.commit((set) => ({ ...set, songs: [song(1, 'unsent', T0)] }));
-    await engine.send('songs', 1);
+  // An edit of a synced song, its write ending in one of four ways, then a restart and "Sair":
+  // the edit stays under the user's keys until the cloud is known to hold it.
+  it.each([
+    ['refused', 'offline', ['edited']],
+    ['never answered (program killed)', 'offline', ['edited']],
+    ['applied but answered with an error', 'online', []],
+    ['answered', 'offline', []],
+  ] as const)('sign-out after a restart, the write %s, restarted %s, keeps %j', async (ending, restart, kept) => {
+    const first = setup();
+    await first.engine.signedIn('u');
+    first.engine.commit((set) => ({ ...set, songs: [song(1, 'sent', T0), song(2, 'untouched', T0)] }));
+    await Promise.all([first.engine.send('songs', 1), first.engine.send('songs', 2)]);
+    const upsert = first.backend.upsert.bind(first.backend);
+    if (ending === 'refused') first.backend.failing = true;
+    if (ending.startsWith('never')) first.backend.gate = new Promise(() => {});
+    if (ending.startsWith('applied')) first.backend.upsert = async (table, row) => (await upsert(table, row), { data: null, error: { message: 'Failed to fetch' } });
+    first.engine.commit((set) => ({ ...set, songs: [song(1, 'edited', T0 + 1), set.songs[1]] }));
+    const writing = first.engine.send('songs', 1);
+    if (!ending.startsWith('never')) await writing;
+
+    const storage = Object.fromEntries(first.storage.keys().map((key) => [key, first.storage.getItem(key)!]));
+    const again = setup({ storage, online: restart === 'online' });
+    again.backend.tables = first.backend.tables;
+    await again.engine.signedIn('u');
+    again.store.clearUserData('u', again.engine.unsentRecords());
+    expect(again.store.readUserData('u', T0).songs.map((s) => s.title)).toEqual(kept);
+  });
+  it('sign-out while the first load still runs keeps the stored unsent records', async () => {
+    const stored = [song(1, 'never sent', T0), song(2, 'sent', T0)];
+    const { backend, engine, store } = setup({
+      storage: { [userKey('songs', 'u')]: JSON.stringify(stored), [userKey('synced_songs', 'u')]: '["2"]' },
+    });
+    backend.selectOwned = () => new Promise(() => {});
+    void engine.signedIn('u');
     store.clearUserData('u', engine.unsentRecords());
-    expect(store.readUserData('u', T0).songs.map((s) => s.title)).toEqual(['unsent']);
+    expect(store.readUserData('u', T0).songs.map((s) => s.title)).toEqual(['never sent']);
   });
 });
 

@@ -120,12 +120,6 @@ export class SyncEngine {
   private openingGuard = false;
   private guardTimer: unknown = null;
   private themeFromCloud = false;
-  /** Records whose last change the cloud has not confirmed, with that change's stamp. */
-  private readonly unconfirmed: Record<RecordKind, Map<string, string | undefined>> = {
-    songs: new Map(),
-    setlists: new Map(),
-    schedules: new Map(),
-  };
 
   constructor(private readonly ports: SyncPorts) {
     this.log = ports.log ?? console;
@@ -159,17 +153,31 @@ export class SyncEngine {
     this.reloadWanted = false;
     this.touched = null;
     this.heldChanges = null;
-    for (const kind of KINDS) this.unconfirmed[kind].clear();
   }
 
-  /** The records to keep under the user's keys at sign-out: never sent, or changed since. */
+  /**
+   * The records to keep under the user's keys at sign-out: never sent, or changed since the cloud
+   * last confirmed them. The stored lists count too, so a sign-out before the load has ended
+   * (the working set still empty) keeps them as well.
+   */
   unsentRecords(): Partial<Record<RecordKind, unknown[]>> {
-    if (!this.userId) return {};
+    const userId = this.userId;
+    if (!userId) return {};
+    const store = this.ports.store;
     const set = this.ports.get();
     const result: Partial<Record<RecordKind, unknown[]>> = {};
     for (const kind of KINDS) {
-      const synced = new Set(this.ports.store.readIdList(userKey(`synced_${kind}`, this.userId)));
-      result[kind] = listOf(set, kind).filter((record) => !synced.has(String(record.id)) || this.unconfirmed[kind].has(String(record.id)));
+      const stored = store.readJson<unknown>(userKey(kind, userId), [], null);
+      const records = new Map<string, Stamped>();
+      for (const record of [...(Array.isArray(stored) ? stored : []), ...listOf(set, kind)]) {
+        if (typeof record === 'object' && record !== null) records.set(String((record as Stamped).id), record as Stamped);
+      }
+      const synced = new Set(store.readIdList(userKey(`synced_${kind}`, userId)));
+      const deleted = new Set(store.readIdList(userKey(`deleted_${kind}`, userId)));
+      const marks = store.readUnconfirmed(kind, userId);
+      result[kind] = [...records.entries()]
+        .filter(([id]) => !deleted.has(id) && (!synced.has(id) || id in marks))
+        .map(([, record]) => record);
     }
     return result;
   }
@@ -203,8 +211,7 @@ export class SyncEngine {
       if (before[kind] === after[kind]) continue;
       const ids = changedIds(listOf(before, kind), listOf(after, kind));
       if (origin === 'operator') {
-        const current = new Map(listOf(after, kind).map((record) => [String(record.id), record]));
-        for (const id of ids) if (current.has(id)) this.unconfirmed[kind].set(id, current.get(id)!.updatedAt);
+        this.markUnconfirmed(kind, userId, listOf(after, kind), ids);
         if (this.touched) for (const id of ids) this.touched[kind].add(id);
       }
       if (after.loaded) this.ports.store.writeJson(userKey(kind, userId), after[kind]);
@@ -260,9 +267,32 @@ export class SyncEngine {
     });
   }
 
+  /** The operator changed `ids` of `records`: unsent until the cloud holds their new stamps. */
+  private markUnconfirmed(kind: RecordKind, userId: string, records: readonly Stamped[], ids: readonly string[]): void {
+    const changed = new Set(ids);
+    const present = records.filter((record) => changed.has(String(record.id)));
+    if (present.length === 0) return;
+    const marks = this.ports.store.readUnconfirmed(kind, userId);
+    for (const record of present) marks[String(record.id)] = record.updatedAt ?? null;
+    this.ports.store.writeUnconfirmed(kind, userId, marks);
+  }
+
+  /** Forgets the marks for which `settled` holds. */
+  private settleMarks(kind: RecordKind, userId: string, settled: (id: string, stamp: string | null) => boolean): void {
+    const marks = this.ports.store.readUnconfirmed(kind, userId);
+    const kept = Object.fromEntries(Object.entries(marks).filter(([id, stamp]) => !settled(id, stamp)));
+    if (Object.keys(kept).length !== Object.keys(marks).length) this.ports.store.writeUnconfirmed(kind, userId, kept);
+  }
+
+  /** The cloud holds `id` stamped `stamp`: a change stamped no later is sent. */
+  private heldByCloud(kind: RecordKind, userId: string, id: string, stamp: unknown): void {
+    this.settleMarks(kind, userId, (marked, marking) => marked === id && !isLater(marking, stamp));
+  }
+
   private confirmed(kind: RecordKind, id: string, stamp: string | undefined): void {
-    if (this.unconfirmed[kind].get(id) === stamp) this.unconfirmed[kind].delete(id);
-    if (this.userId) this.ports.store.forgetRemoved(kind, this.userId, id, this.ports.now());
+    if (!this.userId) return;
+    this.heldByCloud(kind, this.userId, id, stamp);
+    this.ports.store.forgetRemoved(kind, this.userId, id, this.ports.now());
   }
 
   /** Deletes a record: hidden at once, a tombstone until the cloud confirms, then remembered. */
@@ -273,7 +303,7 @@ export class SyncEngine {
     const userId = this.userId;
     if (!userId) return Promise.resolve();
     const now = this.ports.now();
-    this.unconfirmed[kind].delete(text);
+    this.settleMarks(kind, userId, (marked) => marked === text);
     this.ports.store.addId(userKey(`deleted_${kind}`, userId), text);
     this.ports.store.rememberRemoved(kind, userId, { id: text, deletedAt: nextStamp(now, record?.updatedAt), confirmedAt: now }, now);
     this.queue.cancel(`${kind}:${text}`);
@@ -420,6 +450,7 @@ export class SyncEngine {
     if (outcome.adoptedTheme) store.writeTheme(userId, outcome.adoptedTheme.theme, outcome.adoptedTheme.updatedAt);
     if (outcome.synced) {
       store.addId(userKey(`synced_${outcome.synced.kind}`, userId), outcome.synced.id);
+      if (!outcome.writeBack) this.heldByCloud(outcome.synced.kind, userId, outcome.synced.id, change.row.updated_at);
       if (context.removed[outcome.synced.kind].has(outcome.synced.id)) store.forgetRemoved(outcome.synced.kind, userId, outcome.synced.id, now);
     }
     if (outcome.writeBack) void this.send(outcome.writeBack.kind, outcome.writeBack.id, { message: null, whole: true });
@@ -576,7 +607,13 @@ export class SyncEngine {
     }, 'cloud');
     this.themeFromCloud = false;
     const set = this.ports.get();
-    for (const kind of KINDS) store.writeJson(userKey(kind, userId), set[kind]);
+    for (const kind of KINDS) {
+      store.writeJson(userKey(kind, userId), set[kind]);
+      // Marks of records gone from the library, or whose stamp the cloud now holds, are settled.
+      const held = new Set(listOf(set, kind).map((record) => String(record.id)));
+      const cloudStamps = new Map(cloud[kind].map((record) => [String(record.id), record.updatedAt]));
+      this.settleMarks(kind, userId, (id, stamp) => !held.has(id) || (cloudStamps.has(id) && !isLater(stamp, cloudStamps.get(id))));
+    }
   }
 
   // ---- media ------------------------------------------------------------------------------

@@ -1,7 +1,8 @@
-// Scripted cases of the synchronisation that the random run seldom hits, each a way two
+// Scripted cases of the synchronisation that the random run seldom hits, most of them a way two
 // computers on one account could lose an edit or bring a deletion back: a slow clock, a write
 // that lands late, an upload the backend did but the device never heard of, a device offline
-// while another deletes, and a theme changed offline.
+// while another deletes, a theme changed offline, unsent work through a restart and a sign-out;
+// and a setlist saved together with a schedule.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { newClient, sleep, startBackend, uniqueEmail, waitFor, type Backend } from './support/backend';
@@ -187,6 +188,39 @@ describe('scripted synchronisation cases', () => {
     await settle([a, b]);
     const [row] = await cloudRows(cloud, 'hnv-songs');
     expect([a.state().songs[0]?.title, b.state().songs[0]?.title, row?.title]).toEqual(Array(3).fill('Editada sem rede'));
+    a.stop();
+    b.stop();
+  });
+
+  // A setlist saved with a schedule: the schedule takes the songs it lacks, the open one's items
+  // follow, and both records reach the other computer; a schedule made offline is not sent.
+  it('a setlist saved together with a schedule', async () => {
+    const { a, b, cloud } = await twoComputers();
+    const stamp = isoTime(a.now());
+    const held = { id: 7, title: 'Oceanos', artist: 'Hillsong', slides: ['Tu me chamas'], updatedAt: stamp };
+    const service: Schedule = { id: crypto.randomUUID(), name: 'Culto', date: '2026-11-08', songs: [held], theme: { ...DEFAULT_THEME }, createdAt: stamp, updatedAt: stamp };
+    const local: Schedule = { ...service, id: crypto.randomUUID(), name: 'Sem rede', songs: [], isLocal: true };
+    a.actions.saveSchedule(service, { create: true });
+    a.actions.saveSchedule(local, { create: true });
+    a.actions.openSchedule(service.id);
+    a.actions.openingFinished();
+    await waitFor(() => b.state().schedules.length === 1, 5000, 'a programação em b');
+
+    const songs = [
+      { id: 1, title: 'OCEANOS', artist: 'hillsong' },
+      { id: 77, title: 'Nova', artist: 'Coral', apiId: '77', apiProvider: 'lrclib' },
+    ];
+    const setlist: Setlist = { id: crypto.randomUUID(), name: 'Domingo', songs, createdAt: isoTime(a.now()), updatedAt: isoTime(a.now()) };
+    a.actions.saveSetlist(setlist, service.id);
+    a.actions.saveSetlist({ ...setlist, id: crypto.randomUUID() }, local.id);
+    await a.actions.idle();
+    const titles = (items: Array<{ title: string }>) => items.map((item) => item.title);
+    expect(titles(a.state().workingItems)).toEqual(['Oceanos', 'Nova']);
+    expect(titles(find(a.state().schedules, local.id).songs)).toEqual(['OCEANOS', 'Nova']);
+    const rows = await cloudRows(cloud, 'hnv-schedules');
+    expect(rows.map((row) => row.id)).toEqual([service.id]);
+    expect(titles(rows[0].songs as Array<{ title: string }>)).toEqual(['Oceanos', 'Nova']);
+    await waitFor(() => b.state().schedules[0]?.songs.length === 2 && b.state().setlists.length === 2, 5000, 'a associação em b');
     a.stop();
     b.stop();
   });

@@ -9,6 +9,7 @@ import type { Session } from '../sessionCheck';
 import type { LocalStore } from '../localStore/localStore';
 import { isValidUserId } from '../localStore/localStore';
 import { commitWorkingItems } from '../stamping';
+import { withSetlistSongs } from '../setlistIntoSchedule';
 import type { SyncBackend } from '../sync/syncBackend';
 import { SyncEngine, type Connectivity, type Timers } from '../sync/syncEngine';
 import { emptyWorkingSet, openSchedule, type WorkingSet } from '../sync/workingSet';
@@ -35,7 +36,11 @@ export interface LibraryActions {
   clearForSignOut(userId: string): void;
   saveSong(song: Song): void;
   deleteSong(id: number | string): Promise<void>;
-  saveSetlist(setlist: Setlist): void;
+  /**
+   * Saves a setlist; with a schedule id its songs are also appended to that schedule (the ones it
+   * lacks), and the schedule is sent when it is not local and the device is online.
+   */
+  saveSetlist(setlist: Setlist, scheduleId?: string): void;
   deleteSetlist(id: string): Promise<void>;
   saveSchedule(schedule: Schedule, options?: { create?: boolean }): void;
   deleteSchedule(id: string): Promise<void>;
@@ -113,9 +118,23 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
       async deleteSong(id) {
         await (engine ? engine.delete('songs', id) : Promise.resolve(commit((set) => ({ ...set, songs: set.songs.filter((song) => String(song.id) !== String(id)) }))));
       },
-      saveSetlist(setlist) {
-        commit((set) => ({ ...set, setlists: replaceOrAppend(set.setlists, setlist) }));
-        if (signedIn()) void engine?.send('setlists', setlist.id, { message: 'Erro ao sincronizar setlist com o Supabase:' });
+      saveSetlist(setlist, scheduleId) {
+        const target = get().schedules.find((schedule) => schedule.id === scheduleId);
+        const schedule = target ? withSetlistSongs(target, setlist.songs, now()) : null;
+        commit((set) => ({
+          ...set,
+          setlists: replaceOrAppend(set.setlists, setlist),
+          ...(schedule && {
+            schedules: set.schedules.map((entry) => (entry.id === schedule.id ? schedule : entry)),
+            workingItems: set.openScheduleId === schedule.id ? schedule.songs : set.workingItems,
+          }),
+        }));
+        if (schedule && get().openScheduleId === schedule.id) ports.fillLyrics?.();
+        if (!signedIn()) return;
+        if (schedule && !schedule.isLocal && resources?.connectivity.online()) {
+          void engine?.send('schedules', schedule.id, { message: 'Erro ao sincronizar programação associada com o Supabase:' });
+        }
+        void engine?.send('setlists', setlist.id, { message: 'Erro ao sincronizar setlist com o Supabase:' });
       },
       async deleteSetlist(id) {
         await engine?.delete('setlists', id);

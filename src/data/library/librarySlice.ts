@@ -12,6 +12,7 @@ import { commitWorkingItems } from '../stamping';
 import { withSetlistSongs } from '../setlistIntoSchedule';
 import type { SyncBackend } from '../sync/syncBackend';
 import { SyncEngine, type Connectivity, type Timers } from '../sync/syncEngine';
+import { uploadMedia } from '../sync/mediaUpload';
 import { emptyWorkingSet, openSchedule, type WorkingSet } from '../sync/workingSet';
 import { pushRecent, removeRecent } from '../localStore/recentList';
 import type { RecentSource } from '../recentSearch';
@@ -193,8 +194,8 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
         update((set) => ({ ...set, recent }));
       },
       async uploadMedia(file) {
-        const sync = await ready;
-        return sync.uploadMedia(file);
+        await ready;
+        return uploadMedia(resources!.backend, file);
       },
       async idle() {
         await (await ready).idle();

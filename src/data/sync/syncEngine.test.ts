@@ -1,7 +1,7 @@
 // The engine against an in-memory backend, with manual timers and a fixed clock: each case is a
 // way the sync rules could lose data.
 import { describe, expect, it, vi } from 'vitest';
-import { SyncEngine, mediaObjectName, type Timers } from './syncEngine';
+import { SyncEngine, type Timers } from './syncEngine';
 import type { Answer, Row, RowChange, SyncBackend, Table } from './syncBackend';
 import { emptyWorkingSet, type WorkingSet } from './workingSet';
 import { LocalStore, userKey } from '../localStore/localStore';
@@ -236,9 +236,3 @@ describe('realtime', () => {
     expect(get().selectedItemId).toBe(2);
   });
 });
-
-it.each([
-  ['foto.JPG', 'id.JPG'],
-  ['../../x.p/ng?a=1', 'id.pnga1'],
-  ['sem-extensao', 'id'],
-])('media object name for %s', (name, expected) => expect(mediaObjectName(name, () => 'id')).toBe(expected));

@@ -7,7 +7,7 @@
 import { normaliseTheme } from '../../model/theme';
 import { isoTime, type Schedule, type Setlist, type Song } from '../../model/records';
 import { expireCachedLyrics } from '../cachedLyrics';
-import { ensureUniqueIds, randomUuid } from '../ids';
+import { ensureUniqueIds } from '../ids';
 import { filterValidSchedules } from '../schedules';
 import { nextStamp } from '../stamping';
 import {
@@ -615,28 +615,6 @@ export class SyncEngine {
       this.settleMarks(kind, userId, (id, stamp) => !held.has(id) || (cloudStamps.has(id) && !isLater(stamp, cloudStamps.get(id))));
     }
   }
-
-  // ---- media ------------------------------------------------------------------------------
-
-  /** Stores a file in the "media" bucket under the user's folder; answers its public address. */
-  async uploadMedia(file: Blob & { name: string }): Promise<string> {
-    const backend = this.ports.backend;
-    const userId = backend ? await backend.liveUserId() : null;
-    if (!backend || !userId) throw new Error('Usuário não autenticado no aplicativo');
-    const answer = await backend.upload(`${userId}/${mediaObjectName(file.name)}`, file);
-    if (answer.error || !answer.data) throw new Error(answer.error?.message ?? 'Falha no envio');
-    return answer.data;
-  }
-}
-
-/**
- * A random object name with the file's extension; the extension keeps letters and digits only,
- * so a crafted file name cannot reach another folder of the bucket or smuggle a query.
- */
-export function mediaObjectName(fileName: string, uuid: () => string = randomUuid): string {
-  const dot = fileName.lastIndexOf('.');
-  const extension = dot >= 0 ? fileName.slice(dot + 1).replace(/[^A-Za-z0-9]/g, '').slice(0, 10) : '';
-  return extension ? `${uuid()}.${extension}` : uuid();
 }
 
 function removeRecord(set: WorkingSet, kind: RecordKind, id: string): WorkingSet {

@@ -106,12 +106,17 @@ export class LocalStore {
       this.storage.setItem(key, value);
       return true;
     } catch (error) {
-      this.log.error('Erro ao salvar no armazenamento local:', error);
-      if (!this.failureReported) {
-        this.failureReported = true;
-        this.options.onWriteFailure?.(error);
-      }
+      this.writeFailed(error);
       return false;
+    }
+  }
+
+  /** A write failed, here or in the background persistence of the bulky keys: logged, reported once. */
+  writeFailed(error: unknown): void {
+    this.log.error('Erro ao salvar no armazenamento local:', error);
+    if (!this.failureReported) {
+      this.failureReported = true;
+      this.options.onWriteFailure?.(error);
     }
   }
 

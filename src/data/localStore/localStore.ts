@@ -27,7 +27,8 @@ export type UserKind =
   | 'removed_schedules'
   | 'unconfirmed_songs'
   | 'unconfirmed_setlists'
-  | 'unconfirmed_schedules';
+  | 'unconfirmed_schedules'
+  | 'unconfirmed_theme';
 
 export type RecordKind = 'songs' | 'setlists' | 'schedules';
 
@@ -61,6 +62,9 @@ export const REMOVED_MEMORY_MS = 30 * 24 * 60 * 60 * 1000;
  * which work is still unsent.
  */
 export type UnconfirmedMarks = Record<string, string | null>;
+
+/** What sign-out keeps: the records of each kind not yet sent, and whether the theme is. */
+export type UnsentWork = Partial<Record<RecordKind, unknown[]>> & { theme?: boolean };
 
 export interface UserData {
   songs: Song[];
@@ -245,16 +249,19 @@ export class LocalStore {
   /**
    * Sign-out: the user's library keys and the device-wide legacy keys go; the recent list and the
    * bookkeeping lists stay, so pending deletions are still known at the next sign-in. Records
-   * whose last change the cloud has not confirmed are kept (`unsent`), so unsent work survives.
+   * whose last change the cloud has not confirmed, and such a theme, are kept (`unsent`), so
+   * unsent work survives.
    */
-  clearUserData(userId: string, unsent: Partial<Record<RecordKind, unknown[]>> = {}): void {
+  clearUserData(userId: string, unsent: UnsentWork = {}): void {
     for (const kind of ['songs', 'setlists', 'schedules'] as const) {
       const keep = unsent[kind] ?? [];
       if (keep.length > 0) this.writeJson(userKey(kind, userId), keep);
       else this.remove(userKey(kind, userId));
     }
-    this.remove(userKey('theme', userId));
-    this.remove(userKey('theme_updated', userId));
+    if (!unsent.theme) {
+      this.remove(userKey('theme', userId));
+      this.remove(userKey('theme_updated', userId));
+    }
     for (const key of LEGACY_KEYS) this.remove(key);
   }
 

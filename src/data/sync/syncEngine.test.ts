@@ -5,7 +5,7 @@ import { SyncEngine, type Timers } from './syncEngine';
 import type { Answer, Row, RowChange, SyncBackend, Table } from './syncBackend';
 import { emptyWorkingSet, type WorkingSet } from './workingSet';
 import { LocalStore, userKey } from '../localStore/localStore';
-import { memoryStorage } from '../localStore/storage';
+import { memoryStorage, type KeyValueStorage } from '../localStore/storage';
 import type { Song } from '../../model/records';
 
 const T0 = Date.UTC(2026, 10, 4, 12);
@@ -75,6 +75,7 @@ function setup(options: { online?: boolean; storage?: Record<string, string> } =
   return { backend, storage, store, engine, timers, online, get: () => set, tick: (ms: number) => (now += ms) };
 }
 
+const contents = (storage: KeyValueStorage) => Object.fromEntries(storage.keys().map((key) => [key, storage.getItem(key)!]));
 const song = (id: number, title: string, updatedAt: number): Song => ({ id, title, artist: 'A', slides: ['x'], updatedAt: iso(updatedAt) });
 const songRow = (id: number, title: string, updatedAt: number): Row => ({ id: String(id), user_id: 'u', title, artist: 'A', slides: ['x'], type: 'lyrics', updated_at: iso(updatedAt) });
 
@@ -186,13 +187,29 @@ describe('cloud writes', () => {
     const writing = first.engine.send('songs', 1);
     if (!ending.startsWith('never')) await writing;
 
-    const storage = Object.fromEntries(first.storage.keys().map((key) => [key, first.storage.getItem(key)!]));
-    const again = setup({ storage, online: restart === 'online' });
+    const again = setup({ storage: contents(first.storage), online: restart === 'online' });
     again.backend.tables = first.backend.tables;
     await again.engine.signedIn('u');
     again.store.clearUserData('u', again.engine.unsentRecords());
     expect(again.store.readUserData('u', T0).songs.map((s) => s.title)).toEqual(kept);
   });
+  it.each([
+    ['refused', 'Lato'],
+    ['answered', null],
+  ] as const)('sign-out after a restart, the theme write %s, keeps the theme %s', async (ending, kept) => {
+    const first = setup();
+    await first.engine.signedIn('u');
+    first.backend.failing = ending === 'refused';
+    first.engine.commit((set) => ({ ...set, theme: { ...set.theme, fontFamily: 'Lato', clientUpdatedAt: T0 } }));
+    first.timers.advance(1000);
+    await first.engine.idle();
+    await new Promise((r) => setTimeout(r, 0));
+    const again = setup({ storage: contents(first.storage), online: false });
+    await again.engine.signedIn('u');
+    again.store.clearUserData('u', again.engine.unsentRecords());
+    expect(again.store.readJson<{ fontFamily?: string } | null>(userKey('theme', 'u'), null, null)?.fontFamily ?? null).toBe(kept);
+  });
+
   it('sign-out while the first load still runs keeps the stored unsent records', async () => {
     const stored = [song(1, 'never sent', T0), song(2, 'sent', T0)];
     const { backend, engine, store } = setup({

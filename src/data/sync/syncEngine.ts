@@ -23,7 +23,7 @@ import {
   setlistToRow,
   songToRow,
 } from '../rows';
-import { userKey, type LocalStore, type RecordKind, type UserData } from '../localStore/localStore';
+import { userKey, type LocalStore, type RecordKind, type UnsentWork, type UserData } from '../localStore/localStore';
 import { reconcileKind, type KindResult, type Stamped } from './reconcile';
 import { applyRowChange, type RealtimeOutcome } from './realtimeRules';
 import { isLater } from './instants';
@@ -156,16 +156,16 @@ export class SyncEngine {
   }
 
   /**
-   * The records to keep under the user's keys at sign-out: never sent, or changed since the cloud
-   * last confirmed them. The stored lists count too, so a sign-out before the load has ended
+   * What to keep under the user's keys at sign-out: the records never sent, or changed since the
+   * cloud last confirmed them, and the theme when its last change is unconfirmed. The stored lists count too, so a sign-out before the load has ended
    * (the working set still empty) keeps them as well.
    */
-  unsentRecords(): Partial<Record<RecordKind, unknown[]>> {
+  unsentRecords(): UnsentWork {
     const userId = this.userId;
     if (!userId) return {};
     const store = this.ports.store;
     const set = this.ports.get();
-    const result: Partial<Record<RecordKind, unknown[]>> = {};
+    const result: UnsentWork = { theme: store.read(userKey('unconfirmed_theme', userId)) !== null };
     for (const kind of KINDS) {
       const stored = store.readJson<unknown>(userKey(kind, userId), [], null);
       const records = new Map<string, Stamped>();
@@ -221,6 +221,7 @@ export class SyncEngine {
       if (before.workingItems !== after.workingItems || before.openScheduleId !== after.openScheduleId) this.touched.items = true;
     }
     const themeChanged = before.theme !== after.theme;
+    if (themeChanged && origin === 'operator') this.ports.store.write(userKey('unconfirmed_theme', userId), String(after.theme.clientUpdatedAt ?? 0));
     if (themeChanged && after.loaded) {
       if (this.themeFromCloud) this.themeFromCloud = false;
       else this.ports.store.writeTheme(userId, after.theme, isoTime(this.ports.now()));
@@ -370,17 +371,26 @@ export class SyncEngine {
       const answer = await backend.selectSettings(userId);
       if (answer.error || session !== this.session) return;
       const current = this.ports.get().theme;
-      if (answer.data && JSON.stringify(answer.data.theme) === JSON.stringify(current)) return;
       const settings = answer.data ? rowToSettings(answer.data) : null;
+      if (settings) this.themeHeldByCloud(userId, settings.theme.clientUpdatedAt);
+      if (answer.data && JSON.stringify(answer.data.theme) === JSON.stringify(current)) return;
       if (settings && (settings.theme.clientUpdatedAt ?? 0) > (current.clientUpdatedAt ?? 0)) {
         this.adoptTheme(userId, settings.theme, settings.updatedAt ?? isoTime(this.ports.now()));
         return;
       }
       const written = await backend.upsert(SETTINGS_TABLE, { user_id: userId, theme: current, updated_at: isoTime(this.ports.now()) });
       if (written.error) this.log.error('Erro ao sincronizar tema com debounce:', written.error.message);
+      else this.themeHeldByCloud(userId, current.clientUpdatedAt);
     } catch (error) {
       this.log.error('Erro ao sincronizar tema com debounce:', error);
     }
+  }
+
+  /** The cloud holds a theme stamped `clientUpdatedAt`: a change here stamped no later is sent. */
+  private themeHeldByCloud(userId: string, clientUpdatedAt: number | undefined): void {
+    const key = userKey('unconfirmed_theme', userId);
+    const mark = this.ports.store.read(key);
+    if (mark !== null && !(Number(mark) > (clientUpdatedAt ?? 0))) this.ports.store.remove(key);
   }
 
   private adoptTheme(userId: string, theme: WorkingSet['theme'], updatedAt: string): void {
@@ -444,6 +454,7 @@ export class SyncEngine {
       },
       now,
     };
+    if (change.table === SETTINGS_TABLE && change.event !== 'DELETE') this.themeHeldByCloud(userId, rowToSettings(change.row).theme.clientUpdatedAt);
     const outcome: RealtimeOutcome = applyRowChange(this.ports.get(), change, context);
     if (outcome.adoptedTheme) this.themeFromCloud = true;
     if (outcome.set !== this.ports.get()) this.commit(() => outcome.set, 'cloud');
@@ -589,6 +600,7 @@ export class SyncEngine {
     let theme = local.theme;
     if (settingsAnswer.data) {
       const settings = rowToSettings(settingsAnswer.data);
+      this.themeHeldByCloud(userId, settings.theme.clientUpdatedAt);
       // An offline theme change made here is newer than the row: keep it, the debounce sends it.
       if ((settings.theme.clientUpdatedAt ?? 0) >= (local.theme.clientUpdatedAt ?? 0)) {
         theme = normaliseTheme(settings.theme);

@@ -157,8 +157,9 @@ export class SyncEngine {
 
   /**
    * What to keep under the user's keys at sign-out: the records never sent, or changed since the
-   * cloud last confirmed them, and the theme when its last change is unconfirmed. The stored lists count too, so a sign-out before the load has ended
-   * (the working set still empty) keeps them as well.
+   * cloud last confirmed them, and the theme when its last change is unconfirmed. The stored
+   * lists count too, so a sign-out before the load has ended (the working set still empty) keeps
+   * them as well.
    */
   unsentRecords(): UnsentWork {
     const userId = this.userId;

@@ -114,6 +114,15 @@ describe('the full load', () => {
     expect(get().theme.fontFamily).toBe('Lato');
   });
 
+  it('writes nothing of the working set to the store before it has ended', async () => {
+    const stored = JSON.stringify([song(1, 'stored', T0)]);
+    const { backend, engine, storage } = setup({ storage: { [userKey('songs', 'u')]: stored } });
+    backend.selectOwned = () => new Promise(() => {});
+    void engine.signedIn('u');
+    engine.commit((set) => ({ ...set, songs: [song(2, 'typed during load', T0)], theme: { ...set.theme, fontFamily: 'Lato' } }));
+    expect([storage.getItem(userKey('songs', 'u')), storage.getItem(userKey('theme', 'u'))]).toEqual([stored, null]);
+  });
+
   it('never undoes an operator change made while it ran', async () => {
     const { backend, engine, get } = setup();
     backend.rows('hnv-songs').set('1', songRow(1, 'cloud', T0 - 5));

@@ -1,5 +1,6 @@
 // The account in the real program: register, restart signed in with the library, a crash right
-// after an edit that keeps it, and a kept session that opens signed in with the backend down.
+// after an edit that keeps it, a kept session that opens signed in with the backend down, and
+// "Sair" with the backend down, which keeps the edit the backend never confirmed.
 // The backend is a `hinova-server` of the test's own on a free port, handed to the program
 // through its environment: the embedded backend's fixed port is taken whenever another copy of
 // the program runs on this machine.
@@ -56,7 +57,7 @@ describe('the account in the desktop program', () => {
     app = undefined;
   });
 
-  it('registers, restarts signed in with the library, and keeps an edit made just before a crash', async () => {
+  it('registers, restarts signed in with the library, keeps an edit made just before a crash, and an unconfirmed one through "Sair"', async () => {
     app = await startDesktopApp({ env });
     const { driver } = app;
     await visible(driver, 'login-screen');

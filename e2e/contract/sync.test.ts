@@ -1,8 +1,8 @@
 // Several computers on one account, each with its own clock skew and a link the test cuts in
 // different ways, doing seeded random work on songs, setlists, schedules, the open schedule's
-// items and the theme, with restarts. Then every link heals and, once quiet, devices and cloud
-// must hold the same library; a record never deleted holds its latest-stamped edit; a deleted
-// one is absent or holds an edit stamped after its deletion.
+// items and the theme, with restarts and sign-outs. Then every link heals and, once quiet,
+// devices and cloud must hold the same library; a record never deleted holds its latest-stamped
+// edit; a deleted one is absent or holds an edit stamped after its deletion.
 // The seed is printed; HINOVA_SYNC_SEED replays it (HINOVA_SYNC_STEPS sets the length).
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { newClient, sleep, startBackend, uniqueEmail, type Backend } from './support/backend';
@@ -69,6 +69,8 @@ async function runScenario(seed: number, steps: number) {
     if (roll < 0.12) {
       device.setLink(pick<LinkState>(['up', 'up', 'announced', 'silent', 'halfway']));
     } else if (roll < 0.17) {
+      // A restart, or "Sair" and signing in again: what the cloud has not confirmed must survive both.
+      if (random() < 0.5) device.actions.clearForSignOut(set.userId!);
       await device.restart();
     } else if (roll < 0.42) {
       const existing = set.songs.length > 0 && random() < 0.6 ? pick(set.songs) : null;

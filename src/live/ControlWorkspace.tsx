@@ -3,16 +3,29 @@
 // program and offers the outputs: "SAÍDAS" opens the outputs panel, and the "Ao vivo" panel
 // holds the output switches.
 import { useState } from 'react';
+import type { WorkingSet } from '../data/sync/workingSet';
+import { useSliceState } from '../lib/store/StoreProvider';
 import { Button } from '../lib/ui/Button';
 import { Tooltip } from '../lib/ui/Tooltip';
 import { BackgroundVideoBar, themeVideo } from './projection/BackgroundVideoBar';
 import { LivePanel } from './projection/LivePanel';
 import { OutputsDialog } from './projection/OutputsDialog';
 import { useProjection } from './projection/useProjection';
+import { SlideViews } from './slideViews/SlideViews';
 
 export function ControlWorkspace() {
   const [outputsOpen, setOutputsOpen] = useState(false);
   const video = useProjection((s) => themeVideo(s.theme.backgroundImage));
+  const scheduleOpen = useSliceState('library', (s: WorkingSet) => s.openScheduleId !== null);
+  if (scheduleOpen) {
+    return (
+      <main className="flex h-full w-full bg-[#09090B]" data-testid="control-workspace">
+        <SlideViews onOpenOutputs={() => setOutputsOpen(true)} />
+        <LivePanel />
+        <OutputsDialog open={outputsOpen} onClose={() => setOutputsOpen(false)} />
+      </main>
+    );
+  }
   return (
     <main className="flex h-full w-full bg-[#09090B]" data-testid="control-workspace">
       <section className="flex flex-1 flex-col">

@@ -71,8 +71,9 @@ export function MainPreview({ item, index, view, multi, compact }: MainPreviewPr
     );
   }
   const shown = previewViewInfo(view);
+  // In compact mode the 3:1 strip takes only its own height, leaving the rest to the thumbnails.
   return (
-    <div className="flex min-h-0 flex-1">
+    <div className={compact ? 'flex w-full shrink-0' : 'flex min-h-0 flex-1'} style={compact ? { aspectRatio: '3 / 1' } : undefined}>
       <FramedPreview view={shown} preview={preview} ratio={ratio} showControls={playable && shown.key === 'auditorio'} label={shown.name} testId="main-preview" />
     </div>
   );

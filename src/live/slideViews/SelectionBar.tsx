@@ -15,7 +15,7 @@ export interface SelectionBarProps {
 export function SelectionBar({ count, onGroup, onClose }: SelectionBarProps) {
   const [other, setOther] = useState('');
   return (
-    <div data-testid="selection-bar" className="absolute bottom-4 left-1/2 z-20 flex -translate-x-1/2 items-center gap-2 rounded-xl border border-line bg-surface-raised px-3 py-2 text-xs shadow-2xl">
+    <div data-testid="selection-bar" className="absolute bottom-16 left-1/2 z-20 flex -translate-x-1/2 items-center gap-2 rounded-xl border border-line bg-surface-raised px-3 py-2 text-xs shadow-2xl">
       <span className="font-bold whitespace-nowrap text-white">{selectionCountText(count)}</span>
       {onGroup && (
         <>

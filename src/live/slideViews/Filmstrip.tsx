@@ -51,6 +51,8 @@ export function Filmstrip({ item, theme, current, picked, onSlideClick, onInsert
   const virtualizer = useVirtualizer({
     horizontal: true,
     count: slides.length,
+    // Rendering in the same task as the scroll event would stretch that task; React batches instead.
+    useFlushSync: false,
     getScrollElement: () => strip.current,
     estimateSize: () => stride,
     paddingStart: leading,

@@ -38,6 +38,8 @@ function ThumbnailGrid({ item, theme, current, picked, onSlideClick, onInsert }:
 
   const virtualizer = useVirtualizer({
     count: rows,
+    // Rendering in the same task as the scroll event would stretch that task; React batches instead.
+    useFlushSync: false,
     getScrollElement: () => scroller.current,
     estimateSize: () => rowHeight,
     paddingStart: PADDING,

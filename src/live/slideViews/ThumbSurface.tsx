@@ -15,6 +15,8 @@ import { useClock } from '../../render/useClock';
 const COVER = { position: 'absolute', inset: 0, width: '100%', height: '100%', objectFit: 'cover' } as const;
 const SURFACE: CSSProperties = {
   position: 'relative', width: '100%', height: '100%', overflow: 'hidden', containerType: 'size', background: '#000000',
+  // A thumbnail's fit measures its own text: keep that layout inside the thumbnail.
+  contain: 'strict',
   [LAYOUT_PIXEL_VAR as string]: layoutPixelDefinition('width'),
 } as CSSProperties;
 const VERTICAL: Record<string, CSSProperties['justifyContent']> = { top: 'flex-start', bottom: 'flex-end' };

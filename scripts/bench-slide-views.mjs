@@ -194,6 +194,8 @@ try {
       const started = performance.now();
       performance.mark('click-start');
       target.click();
+      // React renders a click's update in a microtask queued by the click: let it run first.
+      await Promise.resolve();
       while (!preview.querySelector('[data-slide-text]')?.textContent.includes(wanted)) await new Promise((done) => requestAnimationFrame(done));
       await frame();
       performance.mark('click-end');

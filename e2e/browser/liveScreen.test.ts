@@ -13,8 +13,8 @@ const SONG_B = {
   id: 1_700_000_000_102,
   title: 'Grande é o Senhor',
   artist: 'Ministério',
-  slides: ['B um', 'B dois', 'B três', 'B quatro', 'B cinco', 'B seis'],
-  slideGroups: ['Verso 1', null, null, null, null, null],
+  slides: ['B um', 'B dois', 'B três', 'B quatro', 'B cinco', 'B seis', 'B sete', 'B oito', 'B nove', 'B dez', 'B onze', 'B doze'],
+  slideGroups: ['Verso 1'],
 };
 
 describe('live control screen', () => {
@@ -84,5 +84,23 @@ describe('live control screen', () => {
     expect(await control.getByTestId('main-preview').getByText('Santo, santo, santo').isVisible()).toBe(true);
     await panel.getByRole('button', { name: 'Restaurar' }).click();
     await onAir().getByText('B três').waitFor();
+  });
+
+  it('dragging the filmstrip scrolls it by twice the travel, and a click right after selects', async () => {
+    await selectItem(SONG_B.id);
+    const strip = control.getByTestId('filmstrip');
+    const box = (await strip.boundingBox())!;
+    await strip.evaluate((element) => {
+      element.scrollLeft = 0;
+    });
+    // Below the thumbnails' labels: the strip's own background.
+    const y = box.y + box.height - 4;
+    await control.mouse.move(box.x + 300, y);
+    await control.mouse.down();
+    await control.mouse.move(box.x + 200, y, { steps: 5 });
+    await control.mouse.up();
+    expect(await strip.evaluate((element) => element.scrollLeft)).toBe(200);
+    await slide(5).click();
+    await onAir().getByText('B seis').waitFor();
   });
 });

@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
   register_app_commands(router, shell, workers);
   broadcast::register_broadcast_commands(router, broadcast_link, workers);
   register_window_service(router, shell);
-  register_backend_service(router, [&backend] { return backend->address(); });
+  register_backend_service(router, workers, [&backend] { return backend->wait_for_address(); });
   register_settings_service(router, read_service_overrides([](const char* name) { return std::getenv(name); }));
   HostServices services(router, shell, folders);
   shell.set_bridge_handler([&router](const std::string& label, const std::string& message, shell::BridgeReply reply) {

@@ -46,7 +46,7 @@ bool eventually(Predicate predicate) {
 TEST(BackendSupervisor, RestartsAKilledServerWithTheSameAddressAndStopsItOnShutdown) {
   testing::TempFolder folder;
   auto supervisor = BackendSupervisor::start(options_for(fake_server(folder), folder));
-  ASSERT_TRUE(supervisor->address().ok());
+  ASSERT_TRUE(supervisor->wait_for_address().ok());
   EXPECT_EQ(supervisor->address().value().url, "http://127.0.0.1:47999");
   EXPECT_EQ(supervisor->address().value().anon_key, "chave");
 
@@ -63,7 +63,7 @@ TEST(BackendSupervisor, RestartsAKilledServerWithTheSameAddressAndStopsItOnShutd
 TEST(BackendSupervisor, AServerThatNeverStartsIsRetriedAndTheBridgeGetsTheReason) {
   testing::TempFolder folder;
   auto supervisor = BackendSupervisor::start(options_for(folder / "missing-server", folder));
-  ASSERT_FALSE(supervisor->address().ok());
+  ASSERT_FALSE(supervisor->wait_for_address().ok());
   EXPECT_EQ(supervisor->address().error().message,
             "O servidor local de dados não iniciou; veja o registro do programa.");
 }
@@ -73,6 +73,20 @@ TEST(BackendSupervisor, KeepsTheLastAddressWhileACrashingServerIsRestarted) {
   auto supervisor = BackendSupervisor::start(options_for(fake_server(folder, /*crash=*/true), folder));
   std::this_thread::sleep_for(200ms);  // several crash-and-restart rounds
   ASSERT_TRUE(supervisor->address().ok());
+  EXPECT_EQ(supervisor->address().value().anon_key, "chave");
+}
+
+TEST(BackendSupervisor, StartReturnsAtOnceAndTheAddressWaitsForASlowServer) {
+  testing::TempFolder folder;
+  const auto script = folder / "slow-server";
+  std::ofstream(script) << "#!/bin/sh\nsleep 0.3\necho '{\"url\":\"http://127.0.0.1:'$6'\",\"anon_key\":\"chave\"}'\nexec sleep 60\n";
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+
+  const auto before = std::chrono::steady_clock::now();
+  auto supervisor = BackendSupervisor::start(options_for(script, folder));
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 200ms);
+  EXPECT_EQ(supervisor->address().error().code, "starting");
+  ASSERT_TRUE(supervisor->wait_for_address().ok());
   EXPECT_EQ(supervisor->address().value().anon_key, "chave");
 }
 

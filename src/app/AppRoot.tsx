@@ -9,11 +9,13 @@ import { probeProject } from '../data/backend/probeProject';
 import { readChangelogSeen, writeChangelogSeen } from '../data/changelogSeen';
 import type { SessionCheck } from '../data/sessionCheck';
 import { StoreProvider } from '../lib/store/StoreProvider';
-import { Toaster } from '../lib/ui/toast';
+import { notify, Toaster } from '../lib/ui/toast';
+import { bibleSources } from '../bible/programSources';
 import { installEscapeKey } from '../lib/ui/useEscapeClose';
 import { ControlWorkspace } from '../live/ControlWorkspace';
 import { useProjectionControl } from './useProjectionControl';
 import { invokeCommand, isShell } from '../platform/bridge';
+import { showMessage } from '../platform/dialogs';
 import { AccountGate } from '../shell/account/AccountGate';
 import { ProfileMenu as AccountProfileMenu } from '../shell/account/ProfileMenu';
 import { StartupOverlay } from '../shell/startup/StartupOverlay';
@@ -65,6 +67,8 @@ export function AppRoot({
       account: { connection: real.connection, storage: real.storage, probe: probeProject, restart: () => window.location.reload() },
       library: { resources: real.libraryResources },
       projection: projection(),
+      live: { showError: (message) => void showMessage(message, { kind: 'error' }) },
+      bible: { sources: bibleSources, notifyError: (message) => notify.error(message) },
     });
   }, [checkSession, services, projection]);
   useProjectionControl(store);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/bridge_router.hpp"
+#include "core/worker_pool.hpp"
 #include "hinova/result.hpp"
 
 namespace hinova::host {
@@ -17,8 +18,9 @@ struct BackendAddress {
   std::string anon_key;
 };
 
-// `address` is asked at every call (the backend may still be starting or restarting); it must be
-// callable from the bridge's thread.
-void register_backend_service(BridgeRouter& router, std::function<Result<BackendAddress>()> address);
+// `address` is asked at every call (the backend may still be starting or restarting) on one of
+// `workers`: while the server starts it waits for the first report, which the window thread must
+// never do.
+void register_backend_service(BridgeRouter& router, WorkerPool& workers, std::function<Result<BackendAddress>()> address);
 
 }  // namespace hinova::host

@@ -88,8 +88,6 @@ BackendSupervisor::BackendSupervisor(BackendSupervisorOptions options)
 std::unique_ptr<BackendSupervisor> BackendSupervisor::start(BackendSupervisorOptions options) {
   std::unique_ptr<BackendSupervisor> supervisor(new BackendSupervisor(std::move(options)));
   supervisor->thread_ = std::thread([raw = supervisor.get()] { raw->supervise(); });
-  std::unique_lock lock(supervisor->mutex_);
-  supervisor->changed_.wait_for(lock, supervisor->options_.start_timeout, [&] { return supervisor->reported_; });
   return supervisor;
 }
 
@@ -109,6 +107,12 @@ BackendSupervisor::~BackendSupervisor() {
 
 Result<BackendAddress> BackendSupervisor::address() const {
   std::lock_guard lock(mutex_);
+  return address_;
+}
+
+Result<BackendAddress> BackendSupervisor::wait_for_address() const {
+  std::unique_lock lock(mutex_);
+  changed_.wait_for(lock, options_.start_timeout, [&] { return reported_; });
   return address_;
 }
 

@@ -9,8 +9,10 @@
 // the key derives from the secret in the data folder, so every restart keeps the address the UI
 // already holds; address() answers the last one reported, or why none was yet.
 //
-// Lifetime and threads: start() launches the child and waits up to start_timeout for its first
-// report (never fails: a server that cannot start is retried like one that died). One thread of
+// Lifetime and threads: start() only hands the launch to the supervisor's thread and returns at
+// once, so the windows are made while the server starts (never fails: a server that cannot start
+// is retried like one that died). wait_for_address() waits up to start_timeout for the first run's
+// report; the bridge calls it from a worker, never from the window thread. One thread of
 // the supervisor owns the child. The destructor asks the server to stop (SIGTERM), kills it
 // after stop_timeout, and joins the thread. The child also receives SIGTERM if the host dies
 // without running the destructor. address() and child_pid() may be called from any thread.
@@ -54,6 +56,8 @@ class BackendSupervisor {
   BackendSupervisor& operator=(const BackendSupervisor&) = delete;
 
   Result<BackendAddress> address() const;
+  // The address once the first run reported (or failed), waiting up to start_timeout for it.
+  Result<BackendAddress> wait_for_address() const;
   // The running child's process id, or nothing between two runs.
   std::optional<pid_t> child_pid() const;
 
@@ -65,7 +69,7 @@ class BackendSupervisor {
 
   const BackendSupervisorOptions options_;
   mutable std::mutex mutex_;
-  std::condition_variable changed_;
+  mutable std::condition_variable changed_;
   bool stopping_ = false;                  // guarded by mutex_
   bool reported_ = false;                  // guarded by mutex_; the first run reported or failed
   pid_t child_ = 0;                        // guarded by mutex_; 0 between runs

@@ -4,13 +4,15 @@
 // only draw the frames they receive. How to add a slice: src/app/README.md.
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { SliceDefinition } from '../../lib/store/slice';
-import { liveSlice, type LiveActions, type LiveSliceState } from '../../live/control/liveSlice';
+import { liveSlice, type LiveActions, type LivePorts, type LiveSliceState } from '../../live/control/liveSlice';
+import { slideEditsSlice, type SlideEditActions, type SlideEditsState } from '../../live/slideEdits/slideEditsSlice';
 import { projectionSlice, type ProjectionActions, type ProjectionPorts, type ProjectionState } from '../../live/projection/projectionSlice';
 import { startupSlice, type StartupActions, type StartupPorts, type StartupState } from '../../shell/startup/startupSlice';
 import { titleBarSlice, type TitleBarActions, type TitleBarPorts, type TitleBarState } from '../../shell/titleBar/titleBarSlice';
 import { accountSlice, type AccountActions, type AccountPorts, type AccountState } from '../../data/account/accountSlice';
 import { librarySlice, type LibraryActions, type LibraryPorts } from '../../data/library/librarySlice';
 import type { WorkingSet } from '../../data/sync/workingSet';
+import { bibleSlice, type BibleActions, type BiblePorts, type BibleState } from '../../live/bible/bibleSlice';
 
 export interface ControlState {
   startup: StartupState;
@@ -19,6 +21,8 @@ export interface ControlState {
   library: WorkingSet;
   projection: ProjectionState;
   live: LiveSliceState;
+  bible: BibleState;
+  slideEdits: SlideEditsState;
 }
 
 export interface ControlActions {
@@ -28,6 +32,8 @@ export interface ControlActions {
   library: LibraryActions;
   projection: ProjectionActions;
   live: LiveActions;
+  bible: BibleActions;
+  slideEdits: SlideEditActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -38,6 +44,10 @@ export interface ControlPorts {
   account?: Omit<AccountPorts, 'clearUserData'>;
   library?: LibraryPorts;
   projection: ProjectionPorts;
+  /** How the live screen tells the operator an operation failed; the console unless given. */
+  live?: Pick<LivePorts, 'showError'>;
+  /** Where passages come from and how a failure is told; without them no passage is found. */
+  bible?: Pick<BiblePorts, 'sources' | 'notifyError'>;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
   now?: () => number;
 }
@@ -49,6 +59,8 @@ export interface ControlStoreShape {
 
 export type ControlStore = StoreApi<ControlStoreShape>;
 
+const NO_PASSAGES: ReturnType<BiblePorts['sources']> = { fromApi: async () => [], fromCollection: async () => [] };
+
 export function createControlStore(ports: ControlPorts): ControlStore {
   const now = ports.now ?? Date.now;
   const store = createStore<ControlStoreShape>()(() => ({
@@ -59,6 +71,8 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       library: librarySlice.initial,
       projection: projectionSlice.initial,
       live: liveSlice.initial,
+      bible: bibleSlice.initial,
+      slideEdits: slideEditsSlice.initial,
     },
     actions: {} as ControlActions,
   }));
@@ -84,8 +98,27 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     clearUserData: (userId) => library.clearForSignOut(userId),
   });
   const projection = mount(projectionSlice, ports.projection);
-  const live = mount(liveSlice, { library: () => store.getState().state.library, libraryActions: library, projection });
-  store.setState({ actions: { startup, titleBar, account, library, projection, live } });
+  const live = mount(liveSlice, {
+    showError: (message) => console.error(message),
+    ...ports.live,
+    library: () => store.getState().state.library,
+    libraryActions: library,
+    projection,
+  });
+  const bible = mount(bibleSlice, {
+    sources: () => NO_PASSAGES,
+    notifyError: () => {},
+    ...ports.bible,
+    library: () => store.getState().state.library,
+    libraryActions: library,
+    live,
+  });
+  const slideEdits = mount(slideEditsSlice, {
+    live: () => store.getState().state.live,
+    library: () => store.getState().state.library,
+    liveActions: live,
+  });
+  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits } });
   followSession(store);
   followLibrary(store);
   return store;
@@ -110,12 +143,16 @@ function followSession(store: ControlStore): void {
   });
 }
 
-/** Every change of the working set (edits, loads, other devices) reaches the live control. */
+/**
+ * Every change of the working set (edits, loads, other devices) reaches the live control, and a
+ * new selected item starts the slide edits' history afresh.
+ */
 function followLibrary(store: ControlStore): void {
   let library = store.getState().state.library;
   store.subscribe(({ state, actions }) => {
     if (state.library === library) return;
     library = state.library;
     actions.live.follow();
+    actions.slideEdits.follow();
   });
 }

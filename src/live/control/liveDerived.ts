@@ -18,6 +18,8 @@ export interface LiveDerived {
   projectedSource: LiveItem | null;
   projectedDisplay: LiveDisplayItem | null;
   projectedTheme: Theme;
+  /** The stored record the operator looks at, or null. */
+  selectedSource: LiveItem | null;
   selectedDisplay: SelectedDisplayItem | null;
   previewTheme: Theme;
   inSync: boolean;
@@ -73,6 +75,7 @@ export function deriveLive(world: LiveWorld): LiveDerived {
     projectedSource,
     projectedDisplay: projectedDisplayItem(projectedSource, world.theme),
     projectedTheme: itemTheme(projectedSource, world.theme),
+    selectedSource: selected,
     selectedDisplay: selectedDisplayItem(selected, world.theme),
     previewTheme: itemTheme(selected, world.theme),
     inSync: sameItemId(world.selectedItemId, world.live.projectedItemId) && world.live.selectedSlide === world.live.projectedSlide,

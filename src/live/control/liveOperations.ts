@@ -11,9 +11,9 @@ import {
 
 const withLive = (world: LiveWorld, live: Partial<LiveWorld['live']>): LiveWorld => ({ ...world, live: { ...world.live, ...live } });
 
-/** Looking at another item never changes the air. */
-export const selectItem = (world: LiveWorld, id: ItemId | null): LiveWorld => ({
-  ...withLive(world, { selectedSlide: 0, browsingMedia: false }),
+/** Looking at another item never changes the air; a passage just added opens at its chosen verse. */
+export const selectItem = (world: LiveWorld, id: ItemId | null, slide = 0): LiveWorld => ({
+  ...withLive(world, { selectedSlide: slide, browsingMedia: false }),
   selectedItemId: id,
 });
 
@@ -86,6 +86,14 @@ export function updateItem(world: LiveWorld, item: ScheduleItem, now: number): L
   if (!scheduleItem(world, item.id)) return world;
   const stamped = { ...item, updatedAt: new Date(now).toISOString() } as ScheduleItem;
   return { ...world, items: world.items.map((old) => (sameItemId(old.id, item.id) ? stamped : old)) };
+}
+
+/** New pictures or videos at the end of a media item, as the item is at that moment. */
+export function appendMediaSlides(world: LiveWorld, id: ItemId, slides: readonly MediaSlide[], now: number): LiveWorld {
+  const item = scheduleItem(world, id);
+  if (item?.type !== 'media' || slides.length === 0) return world;
+  const current = Array.isArray(item.slides) ? item.slides : [];
+  return updateItem(world, { ...item, slides: [...current, ...slides] }, now);
 }
 
 /** The item leaves the schedule; a deleted selection moves to the first item, a deleted air goes dark. */

@@ -12,23 +12,29 @@ import type { SliceDefinition } from '../../lib/store/slice';
 import type { ItemId, ScheduleItem } from '../../model/records';
 import type { ProjectionActions } from '../projection/projectionSlice';
 import { deriveLive, type LiveDerived } from './liveDerived';
+import { failureMessage, uploadMediaFiles, type PickedFile } from '../media/uploadMediaFiles';
 import * as operations from './liveOperations';
-import { initialLive, sameItemId, type LiveState, type LiveTab, type LiveWorld } from './liveWorld';
+import { initialLive, sameItemId, scheduleItem, type LiveState, type LiveTab, type LiveWorld } from './liveWorld';
 
 export interface LiveSliceState {
   live: LiveState;
   derived: LiveDerived;
+  /** Files picked with "ADICIONAR" are on their way to the file storage. */
+  uploadingMedia: boolean;
 }
 
 export interface LivePorts {
   /** The library's working set, read at each operation. */
   library(): WorkingSet;
-  libraryActions: Pick<LibraryActions, 'changeItems' | 'openSchedule' | 'closeSchedule' | 'selectItem'>;
+  libraryActions: Pick<LibraryActions, 'changeItems' | 'openSchedule' | 'closeSchedule' | 'selectItem' | 'saveItemToCloud' | 'uploadMedia'>;
   projection: Pick<ProjectionActions, 'setProjection' | 'resetVideo'>;
+  /** Tells the operator an operation failed (a box with OK). */
+  showError(message: string): void;
 }
 
 export interface LiveActions {
-  selectItem(id: ItemId | null): void;
+  /** Looks at an item (at `slide`, 0 unless given); what is on the air stays. */
+  selectItem(id: ItemId | null, slide?: number): void;
   selectSlide(index: number): void;
   previousSlide(): void;
   nextSlide(): void;
@@ -39,7 +45,10 @@ export interface LiveActions {
   step(direction: 1 | -1): void;
   /** The media browser's "Projetar agora". */
   projectMediaFile(file: operations.MediaFile): void;
+  /** Replaces the schedule's item of that id, stamped now, and writes it to the cloud song table. */
   updateItem(item: ScheduleItem): void;
+  /** "ADICIONAR": uploads the files and appends them to the media item, or says why not. */
+  addMediaFiles(id: ItemId, files: readonly PickedFile[]): Promise<void>;
   deleteItem(id: ItemId): void;
   reorderSongs(movedId: ItemId, targetId: ItemId): void;
   openSchedule(id: string): void;
@@ -66,7 +75,7 @@ const worldOf = (set: WorkingSet, live: LiveState): LiveWorld => ({
 
 const initialSliceState = (): LiveSliceState => {
   const live = initialLive();
-  return { live, derived: deriveLive(worldOf(emptyWorkingSet(), live)) };
+  return { live, derived: deriveLive(worldOf(emptyWorkingSet(), live)), uploadingMedia: false };
 };
 
 export const liveSlice: SliceDefinition<'live', LiveSliceState, LiveActions, LivePorts> = {
@@ -111,7 +120,7 @@ export const liveSlice: SliceDefinition<'live', LiveSliceState, LiveActions, Liv
     }
 
     return {
-      selectItem: (id) => apply((w) => operations.selectItem(w, id)),
+      selectItem: (id, slide) => apply((w) => operations.selectItem(w, id, slide)),
       selectSlide: (index) => apply((w) => operations.selectSlide(w, index)),
       previousSlide: () => apply((w) => operations.moveWithinItem(w, -1)),
       nextSlide: () => apply((w) => operations.moveWithinItem(w, 1)),
@@ -119,7 +128,25 @@ export const liveSlice: SliceDefinition<'live', LiveSliceState, LiveActions, Liv
       goToSlide: (id, index) => apply((w) => operations.goToSlide(w, id, index)),
       step: (direction) => apply((w) => operations.step(w, direction)),
       projectMediaFile: (file) => apply((w) => operations.projectMediaFile(w, file, now())),
-      updateItem: (item) => apply((w) => operations.updateItem(w, item, now())),
+      updateItem(item) {
+        if (!scheduleItem(world(), item.id)) return;
+        apply((w) => operations.updateItem(w, item, now()));
+        ports.libraryActions.saveItemToCloud(item.id);
+      },
+      async addMediaFiles(id, files) {
+        if (get().uploadingMedia || files.length === 0) return;
+        update((s) => ({ ...s, uploadingMedia: true }));
+        try {
+          const slides = await uploadMediaFiles(files, (file) => ports.libraryActions.uploadMedia(file));
+          const before = world();
+          apply((w) => operations.appendMediaSlides(w, id, slides, now()));
+          if (world().items !== before.items) ports.libraryActions.saveItemToCloud(id);
+        } catch (error) {
+          ports.showError(failureMessage(error));
+        } finally {
+          update((s) => ({ ...s, uploadingMedia: false }));
+        }
+      },
       deleteItem: (id) => apply((w) => operations.deleteItem(w, id)),
       reorderSongs: (movedId, targetId) => apply((w) => ({ ...w, items: operations.reorderSongs(w.items, movedId, targetId) })),
       openSchedule(id) {

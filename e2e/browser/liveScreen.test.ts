@@ -103,4 +103,31 @@ describe('live control screen', () => {
     await slide(5).click();
     await onAir().getByText('B seis').waitFor();
   });
+
+  it('two slides grouped as "Refrão" split the section, and the chips jump between the occurrences', async () => {
+    await slide(3).click();
+    await slide(4).click({ modifiers: ['Shift'] });
+    const bar = control.getByTestId('selection-bar');
+    expect(await bar.getByText('2 slides').isVisible()).toBe(true);
+    await bar.getByRole('button', { name: 'Refrão', exact: true }).click();
+    await bar.waitFor({ state: 'detached' });
+
+    const chip = (label: string) => control.getByTestId('group-chip').filter({ hasText: label });
+    expect(await control.getByTestId('group-chip').allInnerTexts()).toEqual(['1\nVerso 1', '2\nRefrão']);
+    await chip('Verso 1').click();
+    await onAir().getByText('B seis').waitFor();
+    await chip('Refrão').click();
+    await onAir().getByText('B quatro').waitFor();
+  });
+
+  it('an insert button puts a blank slide on the air at its place', async () => {
+    await slide(0).click();
+    await control.locator('[data-testid=insert-slide][data-insert-at="3"]').click();
+    await onAir().getByText('B um').waitFor({ state: 'detached' });
+    expect(await slide(3).getAttribute('aria-current')).toBe('true');
+    expect((await onAir().innerText()).trim()).toBe('');
+    const count = await control.evaluate(() => window.__hinovaStore!.getState().state.live.derived.selectedDisplay?.slides?.length);
+    expect(count).toBe(SONG_B.slides.length + 1);
+    expect(await badge().innerText()).toBe('No ar');
+  });
 });

@@ -7,7 +7,9 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type MouseEvent, type ReactNode } from 'react';
 import type { SelectedDisplayItem } from '../control/liveDerived';
 import { useLive, useLiveActions } from '../control/useLive';
+import { AddMediaButton } from '../media/AddMediaButton';
 import { BackgroundVideoBar, themeVideo } from '../projection/BackgroundVideoBar';
+import { editsOffered, useSlideEditActions } from '../slideEdits/useSlideEdits';
 import { clickSlide } from './multiSelection';
 import { Filmstrip } from './Filmstrip';
 import { GridView } from './GridView';
@@ -63,8 +65,16 @@ function Panel({ item, slots }: { item: SelectedDisplayItem; slots: SlideViewsPr
   const [multi, setMulti] = useState<ReadonlySet<PreviewView>>(new Set());
   const [picked, pickedSet, setPicked] = useMultiSelection(item.id);
   const onSlideClick = useSlideClick(picked, setPicked);
+  const offered = useMemo(() => editsOffered(item), [item]);
+  const { insertSlide, groupSlides } = useSlideEditActions();
+  const onGroup = (label: string | null) => {
+    groupSlides(picked, label);
+    setPicked([]);
+  };
 
-  const viewProps: SlidesViewProps = { item, theme, current, picked: pickedSet, onSlideClick };
+  const viewProps: SlidesViewProps = {
+    item, theme, current, picked: pickedSet, onSlideClick, onInsert: offered.insert ? insertSlide : undefined,
+  };
   const groups = item.displayGroups ?? [];
   const video = themeVideo(theme.backgroundImage);
 
@@ -92,6 +102,7 @@ function Panel({ item, slots }: { item: SelectedDisplayItem; slots: SlideViewsPr
         itemType={item.type}
         compact={compact}
         aspectRatio={String(theme.aspectRatio)}
+        mediaButton={<AddMediaButton itemId={item.id} />}
         previewMenu={mode === 'list' ? undefined : {
           view,
           multi,
@@ -111,7 +122,7 @@ function Panel({ item, slots }: { item: SelectedDisplayItem; slots: SlideViewsPr
           <BackgroundVideoBar video={video} />
         </div>
       )}
-      {picked.length > 0 && <SelectionBar count={picked.length} onClose={() => setPicked([])} />}
+      {picked.length > 0 && <SelectionBar count={picked.length} onGroup={offered.group ? onGroup : undefined} onClose={() => setPicked([])} />}
     </section>
   );
 }

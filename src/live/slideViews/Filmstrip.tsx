@@ -6,11 +6,10 @@
 import { useVirtualizer } from '@tanstack/react-virtual';
 import { useCallback, useEffect, useLayoutEffect, useRef, type MouseEvent as ReactMouseEvent, type RefObject } from 'react';
 import { parseAspectRatio } from '../../render/aspectRatio';
-import { isGroupStart } from '../groupLabels';
 import { DRAG_FACTOR, fadeOpacity, scrollGlides, SMOOTH_SCROLL_DELAY_MS, stripScrollTarget } from './filmstripScroll';
 import { InsertButton } from './InsertButton';
 import { SlideThumb } from './SlideThumb';
-import type { SlidesViewProps } from './slidesViewProps';
+import { thumbProps, type SlidesViewProps } from './slidesViewProps';
 
 const THUMB_HEIGHT = 80;
 const GAP = 6;
@@ -37,9 +36,9 @@ function useDragScroll(strip: RefObject<HTMLDivElement | null>) {
   }, [strip]);
 }
 
-export function Filmstrip({ item, theme, current, picked, onSlideClick, onInsert }: SlidesViewProps) {
+export function Filmstrip(props: SlidesViewProps) {
+  const { item, theme, current, onInsert } = props;
   const slides = item.slides ?? [];
-  const groups = item.displayGroups ?? [];
   const ratio = parseAspectRatio(theme.aspectRatio);
   const thumbWidth = Math.round((THUMB_HEIGHT * ratio.width) / ratio.height);
   const stride = thumbWidth + (onInsert ? INSERT_SLOT : GAP);
@@ -112,20 +111,7 @@ export function Filmstrip({ item, theme, current, picked, onSlideClick, onInsert
           )}
           {virtualizer.getVirtualItems().map(({ index, start }) => (
             <div key={index} className="absolute top-2 flex items-start" style={{ left: start }}>
-              <SlideThumb
-                variant="filmstrip"
-                item={item}
-                index={index}
-                slide={slides[index]}
-                theme={theme}
-                group={groups[index] ?? null}
-                groupStarts={isGroupStart(groups, index)}
-                current={index === current}
-                next={index === current + 1}
-                picked={picked.has(index)}
-                width={thumbWidth}
-                onClick={onSlideClick}
-              />
+              <SlideThumb variant="filmstrip" width={thumbWidth} {...thumbProps(props, index)} />
               {onInsert && (
                 <div className="flex items-center" style={{ height: THUMB_HEIGHT, paddingLeft: GAP }}>
                   <InsertButton at={index + 1} onInsert={onInsert} />

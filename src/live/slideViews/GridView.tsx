@@ -5,12 +5,11 @@ import { useVirtualizer } from '@tanstack/react-virtual';
 import { useEffect, useRef } from 'react';
 import { Icon } from '../../lib/ui/Icon';
 import { parseAspectRatio } from '../../render/aspectRatio';
-import { isGroupStart } from '../groupLabels';
 import { gridColumns } from './gridColumns';
 import { InsertButton } from './InsertButton';
 import { firstLines, slideSummary } from './slideSummary';
 import { SlideThumb } from './SlideThumb';
-import type { SlidesViewProps } from './slidesViewProps';
+import { thumbProps, type SlidesViewProps } from './slidesViewProps';
 import { useElementWidth } from './useElementWidth';
 import { useWindowWidth } from './useCompactMode';
 
@@ -24,9 +23,9 @@ export function GridView(props: SlidesViewProps & { compact: boolean }) {
   return props.compact ? <CompactRows {...props} /> : <ThumbnailGrid {...props} />;
 }
 
-function ThumbnailGrid({ item, theme, current, picked, onSlideClick, onInsert }: SlidesViewProps) {
+function ThumbnailGrid(props: SlidesViewProps) {
+  const { item, theme, current, onInsert } = props;
   const slides = item.slides ?? [];
-  const groups = item.displayGroups ?? [];
   const columns = gridColumns(useWindowWidth());
   const scroller = useRef<HTMLDivElement>(null);
   const width = useElementWidth(scroller);
@@ -61,19 +60,7 @@ function ThumbnailGrid({ item, theme, current, picked, onSlideClick, onInsert }:
               .filter((index) => index < slides.length)
               .map((index, column) => (
                 <div key={index} className="relative" style={{ width: cellWidth }}>
-                  <SlideThumb
-                    variant="grid"
-                    item={item}
-                    index={index}
-                    slide={slides[index]}
-                    theme={theme}
-                    group={groups[index] ?? null}
-                    groupStarts={isGroupStart(groups, index)}
-                    current={index === current}
-                    next={index === current + 1}
-                    picked={picked.has(index)}
-                    onClick={onSlideClick}
-                  />
+                  <SlideThumb variant="grid" {...thumbProps(props, index)} />
                   {onInsert && index === 0 && (
                     <InsertButton at={0} onInsert={onInsert} className="absolute top-1/3" style={{ left: -(COLUMN_GAP + BUTTON) / 2 }} />
                   )}

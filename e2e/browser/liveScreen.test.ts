@@ -130,4 +130,16 @@ describe('live control screen', () => {
     expect(count).toBe(SONG_B.slides.length + 1);
     expect(await badge().innerText()).toBe('No ar');
   });
+
+  it('the list view ends with "Fim da música", which cannot be clicked', async () => {
+    await control.getByRole('button', { name: 'Visualização em Lista' }).click();
+    const rows = control.getByTestId('list-slide');
+    await rows.last().click();
+    const next = control.getByTestId('next-preview');
+    expect(await next.innerText()).toBe('Fim da música');
+    expect(await next.evaluate((element) => element.closest('button'))).toBeNull();
+    await rows.first().click();
+    await control.getByTestId('next-preview').click();
+    await onAir().getByText('B dois').waitFor();
+  });
 });

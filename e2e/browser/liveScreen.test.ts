@@ -142,4 +142,21 @@ describe('live control screen', () => {
     await control.getByTestId('next-preview').click();
     await onAir().getByText('B dois').waitFor();
   });
+
+  it('"PREVIEW" shows two ticked views side by side, and a row brings back the single preview', async () => {
+    await control.getByRole('button', { name: 'Visualização em Slide' }).click();
+    await control.getByRole('button', { name: 'PREVIEW' }).click();
+    const tick = (label: string) => control.getByRole('checkbox', { name: `${label}: Marcar para exibir junto em grade (Multi-Preview)` });
+    await tick('Stage (Palco)').click();
+    expect(await control.getByTestId('main-preview').isVisible()).toBe(true);
+    await tick('Transmissão (Terço)').click();
+    const tiles = control.getByTestId('preview-tile');
+    await tiles.first().waitFor();
+    expect(await tiles.count()).toBe(2);
+    expect(await control.getByTestId('multi-preview').innerText()).toMatch(/STAGE \(PALCO\)[\s\S]*TRANSMISSÃO/);
+
+    await control.getByRole('button', { name: 'Background (Fundo)' }).click();
+    await control.getByTestId('main-preview').getByText('BACKGROUND').waitFor();
+    expect(await tiles.count()).toBe(0);
+  });
 });

@@ -106,8 +106,12 @@ describe('live control screen', () => {
 
   it('two slides grouped as "Refrão" split the section, and the chips jump between the occurrences', async () => {
     await slide(3).click();
-    await slide(4).click({ modifiers: ['Shift'] });
     const bar = control.getByTestId('selection-bar');
+    await slide(5).click({ modifiers: ['Control'] });
+    expect(await bar.getByText('2 slides').isVisible()).toBe(true);
+    await control.keyboard.press('Escape');
+    await bar.waitFor({ state: 'detached' });
+    await slide(4).click({ modifiers: ['Shift'] });
     expect(await bar.getByText('2 slides').isVisible()).toBe(true);
     await bar.getByRole('button', { name: 'Refrão', exact: true }).click();
     await bar.waitFor({ state: 'detached' });

@@ -25,10 +25,22 @@ import { useCompactMode } from './useCompactMode';
 
 export type SlideViewsProps = FooterSlots;
 
-/** The multi-selection, emptied whenever another item is selected. */
+/**
+ * The multi-selection, emptied whenever another item is selected and by Escape (the same press
+ * also closes the dialog on top, if any: the selection is the panel's own, so it listens itself).
+ */
 function useMultiSelection(itemId: unknown) {
   const [picked, setPicked] = useState<number[]>([]);
   useEffect(() => setPicked([]), [itemId]);
+  const empty = picked.length === 0;
+  useEffect(() => {
+    if (empty) return;
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === 'Escape') setPicked([]);
+    };
+    window.addEventListener('keydown', onKey);
+    return () => window.removeEventListener('keydown', onKey);
+  }, [empty]);
   const set = useMemo(() => new Set(picked), [picked]);
   return [picked, set, setPicked] as const;
 }

@@ -1,7 +1,9 @@
 // Media uploads to the "media" bucket and public reads with Range, through the real client.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { SupabaseClient } from '@supabase/supabase-js';
-import { signedInClient, startBackend, type Backend } from './support/backend';
+import { newClient, signedInClient, startBackend, type Backend } from './support/backend';
+import { NOT_SIGNED_IN, uploadMedia } from '../../src/data/sync/mediaUpload';
+import { supabaseSyncBackend } from '../../src/data/sync/syncBackend';
 
 let backend: Backend;
 let user: { client: SupabaseClient; userId: string };
@@ -75,5 +77,20 @@ describe('media bucket', () => {
     const missing = await fetch(`${backend.url}/storage/v1/object/public/media/${user.userId}/nada.png`);
     expect(missing.status).toBe(400);
     expect(await missing.json()).toMatchObject({ statusCode: '404', message: 'Object not found' });
+  });
+
+  it('the program\u2019s upload keeps the extension\u2019s letters and digits, under the user\u2019s folder, at a working public address', async () => {
+    const file = new File([bytes], '../outro/capa final.p#n?g', { type: 'image/png' });
+    const address = await uploadMedia(supabaseSyncBackend(user.client), file);
+    const prefix = `${backend.url}/storage/v1/object/public/media/${user.userId}/`;
+    expect(address.startsWith(prefix)).toBe(true);
+    expect(address.slice(prefix.length)).toMatch(/^[0-9a-f-]{36}\.png$/);
+    const served = await fetch(address);
+    expect([served.status, served.headers.get('content-type')]).toEqual([200, 'image/png']);
+    expect(new Uint8Array(await served.arrayBuffer())).toEqual(bytes);
+  });
+
+  it('the program\u2019s upload without a signed-in user is refused before any request', async () => {
+    await expect(uploadMedia(supabaseSyncBackend(newClient(backend)), new File(['x'], 'a.png'))).rejects.toThrow(NOT_SIGNED_IN);
   });
 });

@@ -1,12 +1,12 @@
 // Several computers on one account, each with its own clock skew and a link the test cuts in
 // different ways, doing seeded random work on songs, setlists, schedules, the open schedule's
-// items and the theme, with restarts. Then every link heals and, once quiet, devices and cloud
-// must hold the same library; a record never deleted holds its latest-stamped edit; a deleted
-// one is absent or holds an edit stamped after its deletion.
+// items and the theme, with restarts and sign-outs. Then every link heals and, once quiet,
+// devices and cloud must hold the same library; a record never deleted holds its latest-stamped
+// edit; a deleted one is absent or holds an edit stamped after its deletion.
 // The seed is printed; HINOVA_SYNC_SEED replays it (HINOVA_SYNC_STEPS sets the length).
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { newClient, sleep, startBackend, uniqueEmail, type Backend } from './support/backend';
-import { startDevice, type Device, type LinkState } from './support/devices';
+import { settle, startDevice, type LinkState } from './support/devices';
 import { nextStamp } from '../../src/data/stamping';
 import { isoTime, type Schedule, type Setlist, type Song } from '../../src/model/records';
 import { DEFAULT_THEME } from '../../src/model/theme';
@@ -47,20 +47,6 @@ class History {
   }
 }
 
-async function settle(devices: Device[]) {
-  for (const device of devices) device.setLink('up');
-  await sleep(2500);
-  for (const device of devices) await device.actions.idle();
-  // A last reconnection load on each device catches whatever realtime missed while cut.
-  for (const device of devices) {
-    device.setLink('announced');
-    device.setLink('up');
-    await device.actions.idle();
-  }
-  await sleep(2500);
-  for (const device of devices) await device.actions.idle();
-}
-
 const summary = (list: Array<{ id: string | number; updatedAt?: string }>) =>
   list.map((record) => `${record.id}@${instant(record.updatedAt)}`).sort();
 
@@ -83,6 +69,8 @@ async function runScenario(seed: number, steps: number) {
     if (roll < 0.12) {
       device.setLink(pick<LinkState>(['up', 'up', 'announced', 'silent', 'halfway']));
     } else if (roll < 0.17) {
+      // A restart, or "Sair" and signing in again: what the cloud has not confirmed must survive both.
+      if (random() < 0.5) device.actions.clearForSignOut(set.userId!);
       await device.restart();
     } else if (roll < 0.42) {
       const existing = set.songs.length > 0 && random() < 0.6 ? pick(set.songs) : null;
@@ -175,27 +163,6 @@ async function runScenario(seed: number, steps: number) {
 }
 
 describe('synchronisation across computers', () => {
-  it('a late write of a deleted song does not bring it back', async () => {
-    const email = uniqueEmail('late');
-    const password = 'senha-forte-1';
-    await newClient(backend).auth.signUp({ email, password });
-    const [a, b] = await Promise.all([startDevice(backend, 'a', 0, email, password), startDevice(backend, 'b', 0, email, password)]);
-    const stamp = isoTime(Date.now());
-    a.actions.saveSong({ id: 42, title: 'Santo', artist: 'Coral', slides: ['x'], updatedAt: stamp });
-    await a.actions.idle();
-    await sleep(300);
-    await b.actions.deleteSong(42);
-    // The write that was in flight when the deletion happened lands afterwards.
-    const late = newClient(backend);
-    const { data } = await late.auth.signInWithPassword({ email, password });
-    await late.from('hnv-songs').upsert({ id: '42', user_id: data.user!.id, title: 'Santo', artist: 'Coral', slides: ['x'], type: 'lyrics', updated_at: stamp });
-    await settle([a, b]);
-    expect((await late.from('hnv-songs').select('id')).data).toEqual([]);
-    expect([a.state().songs, b.state().songs]).toEqual([[], []]);
-    a.stop();
-    b.stop();
-  }, 60_000);
-
   it('converges without losing edits or bringing deletions back', async () => {
     const seed = Number(process.env.HINOVA_SYNC_SEED ?? Math.floor(Math.random() * 2 ** 31));
     const steps = Number(process.env.HINOVA_SYNC_STEPS ?? 60);

@@ -1,5 +1,6 @@
 // The account in the real program: register, restart signed in with the library, a crash right
-// after an edit that keeps it, and a kept session that opens signed in with the backend down.
+// after an edit that keeps it, a kept session that opens signed in with the backend down, and
+// "Sair" with the backend down, which keeps the edit the backend never confirmed.
 // The backend is a `hinova-server` of the test's own on a free port, handed to the program
 // through its environment: the embedded backend's fixed port is taken whenever another copy of
 // the program runs on this machine.
@@ -26,6 +27,20 @@ async function songTitles(driver: WebDriver): Promise<string[]> {
   return (await driver.executeScript('return window.__hinovaStore.getState().state.library.songs.map((s) => s.title)')) as string[];
 }
 
+/** The titles of the songs stored under the user's key (the library lives in IndexedDB). */
+async function storedSongTitles(driver: WebDriver, userId: string): Promise<string[]> {
+  const text = (await driver.executeAsyncScript(
+    `const [key, done] = arguments;
+     const open = indexedDB.open('hinovapro');
+     open.onsuccess = () => {
+       const read = open.result.transaction('valores').objectStore('valores').get(key);
+       read.onsuccess = () => done(read.result ?? null);
+     };`,
+    `hinovapro_songs_${userId}`,
+  )) as string | null;
+  return text === null ? [] : (JSON.parse(text) as Array<{ title: string }>).map((song) => song.title);
+}
+
 describe('the account in the desktop program', () => {
   let app: DesktopApp | undefined;
   let backend: Backend;
@@ -42,7 +57,7 @@ describe('the account in the desktop program', () => {
     app = undefined;
   });
 
-  it('registers, restarts signed in with the library, and keeps an edit made just before a crash', async () => {
+  it('registers, restarts signed in with the library, keeps an edit made just before a crash, and an unconfirmed one through "Sair"', async () => {
     app = await startDesktopApp({ env });
     const { driver } = app;
     await visible(driver, 'login-screen');
@@ -87,5 +102,26 @@ describe('the account in the desktop program', () => {
     await visible(app.driver, 'signed-in');
     await loaded(app.driver);
     expect((await songTitles(app.driver)).sort()).toEqual(['Grande é o Senhor', 'Santo']);
+
+    // Still without the backend: an edit it never confirms, the process killed, a restart, then
+    // "Sair". The edit stays on this computer, the confirmed song goes, and the next start asks
+    // for a sign-in.
+    const userId = await app.driver.executeScript('return window.__hinovaStore.getState().state.library.userId');
+    await app.driver.executeScript(`
+      const { state, actions } = window.__hinovaStore.getState();
+      const song = state.library.songs.find((entry) => entry.title === 'Santo');
+      actions.library.saveSong({ ...song, title: 'Santo (sem servidor)', updatedAt: new Date().toISOString() });
+    `);
+    await new Promise((r) => setTimeout(r, 150));
+    await app.kill();
+    app = await startDesktopApp({ home, env });
+    await loaded(app.driver);
+    await (await visible(app.driver, 'profile-button')).click();
+    await (await app.driver.wait(until.elementLocated(By.xpath('//*[@role="menuitem" and contains(., "Sair")]')), 5000)).click();
+    await visible(app.driver, 'login-screen');
+    await app.stop({ keepHome: true });
+    app = await startDesktopApp({ home, env });
+    await visible(app.driver, 'login-screen');
+    expect(await storedSongTitles(app.driver, String(userId))).toEqual(['Santo (sem servidor)']);
   });
 });

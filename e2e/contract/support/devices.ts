@@ -10,7 +10,7 @@ import { LocalStore } from '../../../src/data/localStore/localStore';
 import { memoryStorage, type KeyValueStorage } from '../../../src/data/localStore/storage';
 import { supabaseSyncBackend, type Answer, type SyncBackend } from '../../../src/data/sync/syncBackend';
 import type { WorkingSet } from '../../../src/data/sync/workingSet';
-import type { Backend } from './backend';
+import { sleep, type Backend } from './backend';
 
 export type LinkState = 'up' | 'announced' | 'silent' | 'halfway';
 
@@ -135,4 +135,18 @@ export async function startDevice(backend: Backend, name: string, skewMs: number
     },
   };
   return device;
+}
+
+/** Heals every link and waits for quiet, with a last reconnection load on each device to catch what realtime missed while cut. */
+export async function settle(devices: Device[]) {
+  for (const device of devices) device.setLink('up');
+  await sleep(2500);
+  for (const device of devices) await device.actions.idle();
+  for (const device of devices) {
+    device.setLink('announced');
+    device.setLink('up');
+    await device.actions.idle();
+  }
+  await sleep(2500);
+  for (const device of devices) await device.actions.idle();
 }

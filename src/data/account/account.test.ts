@@ -1,9 +1,9 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { initials } from './initials';
 import { authErrorText } from '../backend/authErrors';
 import { checkProjectAddress, checkProjectKey, probeError, SETTINGS_ERRORS } from '../backend/projectSettings';
 import { sessionKeyFor } from '../backend/backendClient';
-import { sessionAfterEvent } from './accountSlice';
+import { accountSlice, sessionAfterEvent, type AccountState } from './accountSlice';
 import { accountSessionCheck, keptSession } from './session';
 import { memoryStorage } from '../localStore/storage';
 import type { BackendConnection } from '../backend/backendClient';
@@ -88,5 +88,30 @@ describe('the session check', () => {
     const current = { user: { id: 'u1', email: null } };
     expect(sessionAfterEvent(current, 'INITIAL_SESSION', null)).toBe(current);
     expect(sessionAfterEvent(current, 'SIGNED_OUT', null)).toBeNull();
+  });
+});
+
+describe('"Sair"', () => {
+  it.each([
+    ['the server answers', null],
+    ['the server cannot be reached', { name: 'AuthRetryableFetchError', message: 'Failed to fetch', status: 0 }],
+  ])('when %s: this computer only, the library keys cleared, the kept session gone', async (_name, error) => {
+    const storage = memoryStorage({ 'sb-k': '{"refresh_token":"r","user":{"id":"u1"}}' });
+    // The client forgets its session only when the server answered.
+    const signOut = vi.fn(async () => {
+      if (!error) storage.removeItem('sb-k');
+      return { error };
+    });
+    const connection = { client: { auth: { signOut } }, sessionKey: 'sb-k' } as unknown as BackendConnection;
+    let state: AccountState = { session: { user: { id: 'u1', email: null } } };
+    const clearUserData = vi.fn();
+    const actions = accountSlice.actions(
+      { get: () => state, update: (operation) => (state = operation(state)), now: () => 0 },
+      { connection: async () => connection, clearUserData, storage },
+    );
+    await actions.signOut();
+    expect(signOut).toHaveBeenCalledWith({ scope: 'local' });
+    expect(clearUserData).toHaveBeenCalledWith('u1');
+    expect([state.session, storage.getItem('sb-k')]).toEqual([null, null]);
   });
 });

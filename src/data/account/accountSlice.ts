@@ -70,6 +70,17 @@ export function sessionAfterEvent(current: Session | null, event: AuthChangeEven
   return toSession(session) ?? current;
 }
 
+/**
+ * Only this computer signs out: the client's default ends the account's sessions everywhere.
+ * When the server cannot be told (offline), the client keeps its session; it reads it from the
+ * storage at every use, so removing it there signs this computer out all the same, or the next
+ * start would open signed in again.
+ */
+async function signOutHere(connection: BackendConnection, storage: KeyValueStorage | undefined): Promise<void> {
+  const { error } = await connection.client.auth.signOut({ scope: 'local' });
+  if (error) storage?.removeItem(connection.sessionKey);
+}
+
 function failure(error: unknown): AuthResult {
   const described = error as { message?: string } | null;
   return { ok: false, error: authErrorText(described && typeof described === 'object' ? described : { message: String(error) }) };
@@ -128,8 +139,7 @@ export const accountSlice: SliceDefinition<'account', AccountState, AccountActio
         try {
           if (userId) ports.clearUserData(userId);
           const connection = await ports.connection();
-          // Only this computer signs out: the client's default ends the account's sessions everywhere.
-          if (connection) await connection.client.auth.signOut({ scope: 'local' });
+          if (connection) await signOutHere(connection, ports.storage);
           update((state) => sessionChanged(state, null));
         } catch (error) {
           console.error('Erro ao sair:', error);

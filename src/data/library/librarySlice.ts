@@ -9,8 +9,10 @@ import type { Session } from '../sessionCheck';
 import type { LocalStore } from '../localStore/localStore';
 import { isValidUserId } from '../localStore/localStore';
 import { commitWorkingItems } from '../stamping';
+import { withSetlistSongs } from '../setlistIntoSchedule';
 import type { SyncBackend } from '../sync/syncBackend';
 import { SONG_SAVE_MESSAGE, SyncEngine, type Connectivity, type Timers } from '../sync/syncEngine';
+import { uploadMedia } from '../sync/mediaUpload';
 import { emptyWorkingSet, openSchedule, type WorkingSet } from '../sync/workingSet';
 import { pushRecent, removeRecent } from '../localStore/recentList';
 import type { RecentSource } from '../recentSearch';
@@ -35,7 +37,11 @@ export interface LibraryActions {
   clearForSignOut(userId: string): void;
   saveSong(song: Song): void;
   deleteSong(id: number | string): Promise<void>;
-  saveSetlist(setlist: Setlist): void;
+  /**
+   * Saves a setlist; with a schedule id its songs are also appended to that schedule (the ones it
+   * lacks), and the schedule is sent when it is not local and the device is online.
+   */
+  saveSetlist(setlist: Setlist, scheduleId?: string): void;
   deleteSetlist(id: string): Promise<void>;
   saveSchedule(schedule: Schedule, options?: { create?: boolean }): void;
   deleteSchedule(id: string): Promise<void>;
@@ -115,9 +121,23 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
       async deleteSong(id) {
         await (engine ? engine.delete('songs', id) : Promise.resolve(commit((set) => ({ ...set, songs: set.songs.filter((song) => String(song.id) !== String(id)) }))));
       },
-      saveSetlist(setlist) {
-        commit((set) => ({ ...set, setlists: replaceOrAppend(set.setlists, setlist) }));
-        if (signedIn()) void engine?.send('setlists', setlist.id, { message: 'Erro ao sincronizar setlist com o Supabase:' });
+      saveSetlist(setlist, scheduleId) {
+        const target = get().schedules.find((schedule) => schedule.id === scheduleId);
+        const schedule = target ? withSetlistSongs(target, setlist.songs, now()) : null;
+        commit((set) => ({
+          ...set,
+          setlists: replaceOrAppend(set.setlists, setlist),
+          ...(schedule && {
+            schedules: set.schedules.map((entry) => (entry.id === schedule.id ? schedule : entry)),
+            workingItems: set.openScheduleId === schedule.id ? schedule.songs : set.workingItems,
+          }),
+        }));
+        if (schedule && get().openScheduleId === schedule.id) ports.fillLyrics?.();
+        if (!signedIn()) return;
+        if (schedule && !schedule.isLocal && resources?.connectivity.online()) {
+          void engine?.send('schedules', schedule.id, { message: 'Erro ao sincronizar programação associada com o Supabase:' });
+        }
+        void engine?.send('setlists', setlist.id, { message: 'Erro ao sincronizar setlist com o Supabase:' });
       },
       async deleteSetlist(id) {
         await engine?.delete('setlists', id);
@@ -179,8 +199,8 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
         update((set) => ({ ...set, recent }));
       },
       async uploadMedia(file) {
-        const sync = await ready;
-        return sync.uploadMedia(file);
+        await ready;
+        return uploadMedia(resources!.backend, file);
       },
       async idle() {
         await (await ready).idle();

@@ -43,13 +43,19 @@ export async function openIndexedDbBulk(factory: IDBFactory, onError: (error: un
     scheduled = false;
     const batch = pending;
     pending = new Map();
-    const transaction = database.transaction(VALUES, 'readwrite');
-    const store = transaction.objectStore(VALUES);
-    for (const [key, value] of batch) {
-      if (value === null) store.delete(key);
-      else store.put(value, key);
+    try {
+      const transaction = database.transaction(VALUES, 'readwrite');
+      const store = transaction.objectStore(VALUES);
+      for (const [key, value] of batch) {
+        if (value === null) store.delete(key);
+        else store.put(value, key);
+      }
+      // A full disk aborts the transaction (QuotaExceededError) without an error event; a failed
+      // request aborts it too, so the abort alone reports every lost batch once.
+      transaction.onabort = () => onError(transaction.error);
+    } catch (error) {
+      onError(error);
     }
-    transaction.onerror = () => onError(transaction.error);
   }
   function queue(key: string, value: string | null) {
     pending.set(key, value);

@@ -24,7 +24,11 @@ export type UserKind =
   | 'deleted_schedules'
   | 'removed_songs'
   | 'removed_setlists'
-  | 'removed_schedules';
+  | 'removed_schedules'
+  | 'unconfirmed_songs'
+  | 'unconfirmed_setlists'
+  | 'unconfirmed_schedules'
+  | 'unconfirmed_theme';
 
 export type RecordKind = 'songs' | 'setlists' | 'schedules';
 
@@ -51,6 +55,16 @@ export interface RemovedRecord {
 }
 
 export const REMOVED_MEMORY_MS = 30 * 24 * 60 * 60 * 1000;
+
+/**
+ * Records changed on this device whose change the cloud has not confirmed: id → the stamp of that
+ * change (null when the record has none). Kept in the store so that a restart does not forget
+ * which work is still unsent.
+ */
+export type UnconfirmedMarks = Record<string, string | null>;
+
+/** What sign-out keeps: the records of each kind not yet sent, and whether the theme is. */
+export type UnsentWork = Partial<Record<RecordKind, unknown[]>> & { theme?: boolean };
 
 export interface UserData {
   songs: Song[];
@@ -96,12 +110,17 @@ export class LocalStore {
       this.storage.setItem(key, value);
       return true;
     } catch (error) {
-      this.log.error('Erro ao salvar no armazenamento local:', error);
-      if (!this.failureReported) {
-        this.failureReported = true;
-        this.options.onWriteFailure?.(error);
-      }
+      this.writeFailed(error);
       return false;
+    }
+  }
+
+  /** A write failed, here or in the background persistence of the bulky keys: logged, reported once. */
+  writeFailed(error: unknown): void {
+    this.log.error('Erro ao salvar no armazenamento local:', error);
+    if (!this.failureReported) {
+      this.failureReported = true;
+      this.options.onWriteFailure?.(error);
     }
   }
 
@@ -184,6 +203,20 @@ export class LocalStore {
     }
   }
 
+  readUnconfirmed(kind: RecordKind, userId: string): UnconfirmedMarks {
+    const marks = this.readJson<unknown>(userKey(`unconfirmed_${kind}`, userId), {}, null);
+    if (typeof marks !== 'object' || marks === null || Array.isArray(marks)) return {};
+    const kept: UnconfirmedMarks = {};
+    for (const [id, stamp] of Object.entries(marks)) kept[id] = typeof stamp === 'string' ? stamp : null;
+    return kept;
+  }
+
+  writeUnconfirmed(kind: RecordKind, userId: string, marks: UnconfirmedMarks): void {
+    const key = userKey(`unconfirmed_${kind}`, userId);
+    if (Object.keys(marks).length === 0) this.remove(key);
+    else this.writeJson(key, marks);
+  }
+
   readUserData(userId: string, now: number): UserData {
     const read = <T>(kind: UserKind, message: string | null) => this.readJson<unknown>(userKey(kind, userId), [], message) as T;
     const list = (value: unknown) => (Array.isArray(value) ? value : []);
@@ -216,16 +249,19 @@ export class LocalStore {
   /**
    * Sign-out: the user's library keys and the device-wide legacy keys go; the recent list and the
    * bookkeeping lists stay, so pending deletions are still known at the next sign-in. Records
-   * whose last change the cloud has not confirmed are kept (`unsent`), so unsent work survives.
+   * whose last change the cloud has not confirmed, and such a theme, are kept (`unsent`), so
+   * unsent work survives.
    */
-  clearUserData(userId: string, unsent: Partial<Record<RecordKind, unknown[]>> = {}): void {
+  clearUserData(userId: string, unsent: UnsentWork = {}): void {
     for (const kind of ['songs', 'setlists', 'schedules'] as const) {
       const keep = unsent[kind] ?? [];
       if (keep.length > 0) this.writeJson(userKey(kind, userId), keep);
       else this.remove(userKey(kind, userId));
     }
-    this.remove(userKey('theme', userId));
-    this.remove(userKey('theme_updated', userId));
+    if (!unsent.theme) {
+      this.remove(userKey('theme', userId));
+      this.remove(userKey('theme_updated', userId));
+    }
     for (const key of LEGACY_KEYS) this.remove(key);
   }
 

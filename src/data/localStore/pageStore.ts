@@ -18,8 +18,12 @@ async function open(options: LocalStoreOptions): Promise<LocalStore> {
   const small = smallStorage();
   if (typeof indexedDB === 'undefined') return new LocalStore(small, options);
   try {
-    const bulk = await openIndexedDbBulk(indexedDB, (error) => console.error('Erro ao salvar no armazenamento local:', error));
-    return new LocalStore(tieredStorage(small, bulk.values, bulk.persistence), options);
+    // The library's writes reach IndexedDB after the call returns: a refusal there (a full disk)
+    // is reported like any other failed write, or the operator would believe the library saved.
+    let store: LocalStore | null = null;
+    const bulk = await openIndexedDbBulk(indexedDB, (error) => store?.writeFailed(error));
+    store = new LocalStore(tieredStorage(small, bulk.values, bulk.persistence), options);
+    return store;
   } catch (error) {
     console.warn('IndexedDB indisponível, usando só o armazenamento local:', error);
     return new LocalStore(small, options);

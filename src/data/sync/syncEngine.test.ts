@@ -1,11 +1,11 @@
 // The engine against an in-memory backend, with manual timers and a fixed clock: each case is a
 // way the sync rules could lose data.
 import { describe, expect, it, vi } from 'vitest';
-import { SyncEngine, mediaObjectName, type Timers } from './syncEngine';
+import { SyncEngine, type Timers } from './syncEngine';
 import type { Answer, Row, RowChange, SyncBackend, Table } from './syncBackend';
 import { emptyWorkingSet, type WorkingSet } from './workingSet';
 import { LocalStore, userKey } from '../localStore/localStore';
-import { memoryStorage } from '../localStore/storage';
+import { memoryStorage, type KeyValueStorage } from '../localStore/storage';
 import type { ItemId, LyricsItem, ScheduleItem, Song } from '../../model/records';
 
 const T0 = Date.UTC(2026, 10, 4, 12);
@@ -75,6 +75,7 @@ function setup(options: { online?: boolean; storage?: Record<string, string> } =
   return { backend, storage, store, engine, timers, online, get: () => set, tick: (ms: number) => (now += ms) };
 }
 
+const contents = (storage: KeyValueStorage) => Object.fromEntries(storage.keys().map((key) => [key, storage.getItem(key)!]));
 const song = (id: number, title: string, updatedAt: number): Song => ({ id, title, artist: 'A', slides: ['x'], updatedAt: iso(updatedAt) });
 const songRow = (id: number, title: string, updatedAt: number): Row => ({ id: String(id), user_id: 'u', title, artist: 'A', slides: ['x'], type: 'lyrics', updated_at: iso(updatedAt) });
 
@@ -111,6 +112,15 @@ describe('the full load', () => {
     backend.rows('hnv-settings').set('u', { user_id: 'u', theme: { fontFamily: 'Roboto', clientUpdatedAt: T0 - 1 }, updated_at: iso(T0) });
     await engine.signedIn('u');
     expect(get().theme.fontFamily).toBe('Lato');
+  });
+
+  it('writes nothing of the working set to the store before it has ended', async () => {
+    const stored = JSON.stringify([song(1, 'stored', T0)]);
+    const { backend, engine, storage } = setup({ storage: { [userKey('songs', 'u')]: stored } });
+    backend.selectOwned = () => new Promise(() => {});
+    void engine.signedIn('u');
+    engine.commit((set) => ({ ...set, songs: [song(2, 'typed during load', T0)], theme: { ...set.theme, fontFamily: 'Lato' } }));
+    expect([storage.getItem(userKey('songs', 'u')), storage.getItem(userKey('theme', 'u'))]).toEqual([stored, null]);
   });
 
   it('never undoes an operator change made while it ran', async () => {
@@ -166,14 +176,58 @@ describe('cloud writes', () => {
     expect(get().songs.map((s) => s.title)).toEqual(['edited later']);
   });
 
-  it('sign-out keeps the records the cloud has not confirmed', async () => {
-    const { backend, engine, store } = setup();
-    await engine.signedIn('u');
-    backend.failing = true;
-    engine.commit((set) => ({ ...set, songs: [song(1, 'unsent', T0)] }));
-    await engine.send('songs', 1);
+  // An edit of a synced song, its write ending in one of four ways, then a restart and "Sair":
+  // the edit stays under the user's keys until the cloud is known to hold it.
+  it.each([
+    ['refused', 'offline', ['edited']],
+    ['never answered (program killed)', 'offline', ['edited']],
+    ['applied but answered with an error', 'online', []],
+    ['answered', 'offline', []],
+  ] as const)('sign-out after a restart, the write %s, restarted %s, keeps %j', async (ending, restart, kept) => {
+    const first = setup();
+    await first.engine.signedIn('u');
+    first.engine.commit((set) => ({ ...set, songs: [song(1, 'sent', T0), song(2, 'untouched', T0)] }));
+    await Promise.all([first.engine.send('songs', 1), first.engine.send('songs', 2)]);
+    const upsert = first.backend.upsert.bind(first.backend);
+    if (ending === 'refused') first.backend.failing = true;
+    if (ending.startsWith('never')) first.backend.gate = new Promise(() => {});
+    if (ending.startsWith('applied')) first.backend.upsert = async (table, row) => (await upsert(table, row), { data: null, error: { message: 'Failed to fetch' } });
+    first.engine.commit((set) => ({ ...set, songs: [song(1, 'edited', T0 + 1), set.songs[1]] }));
+    const writing = first.engine.send('songs', 1);
+    if (!ending.startsWith('never')) await writing;
+
+    const again = setup({ storage: contents(first.storage), online: restart === 'online' });
+    again.backend.tables = first.backend.tables;
+    await again.engine.signedIn('u');
+    again.store.clearUserData('u', again.engine.unsentRecords());
+    expect(again.store.readUserData('u', T0).songs.map((s) => s.title)).toEqual(kept);
+  });
+  it.each([
+    ['refused', 'Lato'],
+    ['answered', null],
+  ] as const)('sign-out after a restart, the theme write %s, keeps the theme %s', async (ending, kept) => {
+    const first = setup();
+    await first.engine.signedIn('u');
+    first.backend.failing = ending === 'refused';
+    first.engine.commit((set) => ({ ...set, theme: { ...set.theme, fontFamily: 'Lato', clientUpdatedAt: T0 } }));
+    first.timers.advance(1000);
+    await first.engine.idle();
+    await new Promise((r) => setTimeout(r, 0));
+    const again = setup({ storage: contents(first.storage), online: false });
+    await again.engine.signedIn('u');
+    again.store.clearUserData('u', again.engine.unsentRecords());
+    expect(again.store.readJson<{ fontFamily?: string } | null>(userKey('theme', 'u'), null, null)?.fontFamily ?? null).toBe(kept);
+  });
+
+  it('sign-out while the first load still runs keeps the stored unsent records', async () => {
+    const stored = [song(1, 'never sent', T0), song(2, 'sent', T0)];
+    const { backend, engine, store } = setup({
+      storage: { [userKey('songs', 'u')]: JSON.stringify(stored), [userKey('synced_songs', 'u')]: '["2"]' },
+    });
+    backend.selectOwned = () => new Promise(() => {});
+    void engine.signedIn('u');
     store.clearUserData('u', engine.unsentRecords());
-    expect(store.readUserData('u', T0).songs.map((s) => s.title)).toEqual(['unsent']);
+    expect(store.readUserData('u', T0).songs.map((s) => s.title)).toEqual(['never sent']);
   });
 });
 
@@ -253,8 +307,3 @@ describe('live edits of schedule items', () => {
   });
 });
 
-it.each([
-  ['foto.JPG', 'id.JPG'],
-  ['../../x.p/ng?a=1', 'id.pnga1'],
-  ['sem-extensao', 'id'],
-])('media object name for %s', (name, expected) => expect(mediaObjectName(name, () => 'id')).toBe(expected));

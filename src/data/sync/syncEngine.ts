@@ -7,7 +7,7 @@
 import { normaliseTheme } from '../../model/theme';
 import { isoTime, type ItemId, type Schedule, type Setlist, type Song } from '../../model/records';
 import { expireCachedLyrics } from '../cachedLyrics';
-import { ensureUniqueIds, isSongTableId, randomUuid } from '../ids';
+import { ensureUniqueIds, isSongTableId } from '../ids';
 import { filterValidSchedules } from '../schedules';
 import { nextStamp } from '../stamping';
 import {
@@ -23,7 +23,7 @@ import {
   setlistToRow,
   songToRow,
 } from '../rows';
-import { userKey, type LocalStore, type RecordKind, type UserData } from '../localStore/localStore';
+import { userKey, type LocalStore, type RecordKind, type UnsentWork, type UserData } from '../localStore/localStore';
 import { reconcileKind, type KindResult, type Stamped } from './reconcile';
 import { applyRowChange, type RealtimeOutcome } from './realtimeRules';
 import { isLater } from './instants';
@@ -129,12 +129,6 @@ export class SyncEngine {
   private openingGuard = false;
   private guardTimer: unknown = null;
   private themeFromCloud = false;
-  /** Records whose last change the cloud has not confirmed, with that change's stamp. */
-  private readonly unconfirmed: Record<RecordKind, Map<string, string | undefined>> = {
-    songs: new Map(),
-    setlists: new Map(),
-    schedules: new Map(),
-  };
 
   constructor(private readonly ports: SyncPorts) {
     this.log = ports.log ?? console;
@@ -168,17 +162,32 @@ export class SyncEngine {
     this.reloadWanted = false;
     this.touched = null;
     this.heldChanges = null;
-    for (const kind of KINDS) this.unconfirmed[kind].clear();
   }
 
-  /** The records to keep under the user's keys at sign-out: never sent, or changed since. */
-  unsentRecords(): Partial<Record<RecordKind, unknown[]>> {
-    if (!this.userId) return {};
+  /**
+   * What to keep under the user's keys at sign-out: the records never sent, or changed since the
+   * cloud last confirmed them, and the theme when its last change is unconfirmed. The stored
+   * lists count too, so a sign-out before the load has ended (the working set still empty) keeps
+   * them as well.
+   */
+  unsentRecords(): UnsentWork {
+    const userId = this.userId;
+    if (!userId) return {};
+    const store = this.ports.store;
     const set = this.ports.get();
-    const result: Partial<Record<RecordKind, unknown[]>> = {};
+    const result: UnsentWork = { theme: store.read(userKey('unconfirmed_theme', userId)) !== null };
     for (const kind of KINDS) {
-      const synced = new Set(this.ports.store.readIdList(userKey(`synced_${kind}`, this.userId)));
-      result[kind] = listOf(set, kind).filter((record) => !synced.has(String(record.id)) || this.unconfirmed[kind].has(String(record.id)));
+      const stored = store.readJson<unknown>(userKey(kind, userId), [], null);
+      const records = new Map<string, Stamped>();
+      for (const record of [...(Array.isArray(stored) ? stored : []), ...listOf(set, kind)]) {
+        if (typeof record === 'object' && record !== null) records.set(String((record as Stamped).id), record as Stamped);
+      }
+      const synced = new Set(store.readIdList(userKey(`synced_${kind}`, userId)));
+      const deleted = new Set(store.readIdList(userKey(`deleted_${kind}`, userId)));
+      const marks = store.readUnconfirmed(kind, userId);
+      result[kind] = [...records.entries()]
+        .filter(([id]) => !deleted.has(id) && (!synced.has(id) || id in marks))
+        .map(([, record]) => record);
     }
     return result;
   }
@@ -212,8 +221,7 @@ export class SyncEngine {
       if (before[kind] === after[kind]) continue;
       const ids = changedIds(listOf(before, kind), listOf(after, kind));
       if (origin === 'operator') {
-        const current = new Map(listOf(after, kind).map((record) => [String(record.id), record]));
-        for (const id of ids) if (current.has(id)) this.unconfirmed[kind].set(id, current.get(id)!.updatedAt);
+        this.markUnconfirmed(kind, userId, listOf(after, kind), ids);
         if (this.touched) for (const id of ids) this.touched[kind].add(id);
       }
       if (after.loaded) this.ports.store.writeJson(userKey(kind, userId), after[kind]);
@@ -223,6 +231,7 @@ export class SyncEngine {
       if (before.workingItems !== after.workingItems || before.openScheduleId !== after.openScheduleId) this.touched.items = true;
     }
     const themeChanged = before.theme !== after.theme;
+    if (themeChanged && origin === 'operator') this.ports.store.write(userKey('unconfirmed_theme', userId), String(after.theme.clientUpdatedAt ?? 0));
     if (themeChanged && after.loaded) {
       if (this.themeFromCloud) this.themeFromCloud = false;
       else this.ports.store.writeTheme(userId, after.theme, isoTime(this.ports.now()));
@@ -285,9 +294,32 @@ export class SyncEngine {
     });
   }
 
+  /** The operator changed `ids` of `records`: unsent until the cloud holds their new stamps. */
+  private markUnconfirmed(kind: RecordKind, userId: string, records: readonly Stamped[], ids: readonly string[]): void {
+    const changed = new Set(ids);
+    const present = records.filter((record) => changed.has(String(record.id)));
+    if (present.length === 0) return;
+    const marks = this.ports.store.readUnconfirmed(kind, userId);
+    for (const record of present) marks[String(record.id)] = record.updatedAt ?? null;
+    this.ports.store.writeUnconfirmed(kind, userId, marks);
+  }
+
+  /** Forgets the marks for which `settled` holds. */
+  private settleMarks(kind: RecordKind, userId: string, settled: (id: string, stamp: string | null) => boolean): void {
+    const marks = this.ports.store.readUnconfirmed(kind, userId);
+    const kept = Object.fromEntries(Object.entries(marks).filter(([id, stamp]) => !settled(id, stamp)));
+    if (Object.keys(kept).length !== Object.keys(marks).length) this.ports.store.writeUnconfirmed(kind, userId, kept);
+  }
+
+  /** The cloud holds `id` stamped `stamp`: a change stamped no later is sent. */
+  private heldByCloud(kind: RecordKind, userId: string, id: string, stamp: unknown): void {
+    this.settleMarks(kind, userId, (marked, marking) => marked === id && !isLater(marking, stamp));
+  }
+
   private confirmed(kind: RecordKind, id: string, stamp: string | undefined): void {
-    if (this.unconfirmed[kind].get(id) === stamp) this.unconfirmed[kind].delete(id);
-    if (this.userId) this.ports.store.forgetRemoved(kind, this.userId, id, this.ports.now());
+    if (!this.userId) return;
+    this.heldByCloud(kind, this.userId, id, stamp);
+    this.ports.store.forgetRemoved(kind, this.userId, id, this.ports.now());
   }
 
   /** Deletes a record: hidden at once, a tombstone until the cloud confirms, then remembered. */
@@ -298,7 +330,7 @@ export class SyncEngine {
     const userId = this.userId;
     if (!userId) return Promise.resolve();
     const now = this.ports.now();
-    this.unconfirmed[kind].delete(text);
+    this.settleMarks(kind, userId, (marked) => marked === text);
     this.ports.store.addId(userKey(`deleted_${kind}`, userId), text);
     this.ports.store.rememberRemoved(kind, userId, { id: text, deletedAt: nextStamp(now, record?.updatedAt), confirmedAt: now }, now);
     this.queue.cancel(`${kind}:${text}`);
@@ -365,17 +397,26 @@ export class SyncEngine {
       const answer = await backend.selectSettings(userId);
       if (answer.error || session !== this.session) return;
       const current = this.ports.get().theme;
-      if (answer.data && JSON.stringify(answer.data.theme) === JSON.stringify(current)) return;
       const settings = answer.data ? rowToSettings(answer.data) : null;
+      if (settings) this.themeHeldByCloud(userId, settings.theme.clientUpdatedAt);
+      if (answer.data && JSON.stringify(answer.data.theme) === JSON.stringify(current)) return;
       if (settings && (settings.theme.clientUpdatedAt ?? 0) > (current.clientUpdatedAt ?? 0)) {
         this.adoptTheme(userId, settings.theme, settings.updatedAt ?? isoTime(this.ports.now()));
         return;
       }
       const written = await backend.upsert(SETTINGS_TABLE, { user_id: userId, theme: current, updated_at: isoTime(this.ports.now()) });
       if (written.error) this.log.error('Erro ao sincronizar tema com debounce:', written.error.message);
+      else this.themeHeldByCloud(userId, current.clientUpdatedAt);
     } catch (error) {
       this.log.error('Erro ao sincronizar tema com debounce:', error);
     }
+  }
+
+  /** The cloud holds a theme stamped `clientUpdatedAt`: a change here stamped no later is sent. */
+  private themeHeldByCloud(userId: string, clientUpdatedAt: number | undefined): void {
+    const key = userKey('unconfirmed_theme', userId);
+    const mark = this.ports.store.read(key);
+    if (mark !== null && !(Number(mark) > (clientUpdatedAt ?? 0))) this.ports.store.remove(key);
   }
 
   private adoptTheme(userId: string, theme: WorkingSet['theme'], updatedAt: string): void {
@@ -439,12 +480,14 @@ export class SyncEngine {
       },
       now,
     };
+    if (change.table === SETTINGS_TABLE && change.event !== 'DELETE') this.themeHeldByCloud(userId, rowToSettings(change.row).theme.clientUpdatedAt);
     const outcome: RealtimeOutcome = applyRowChange(this.ports.get(), change, context);
     if (outcome.adoptedTheme) this.themeFromCloud = true;
     if (outcome.set !== this.ports.get()) this.commit(() => outcome.set, 'cloud');
     if (outcome.adoptedTheme) store.writeTheme(userId, outcome.adoptedTheme.theme, outcome.adoptedTheme.updatedAt);
     if (outcome.synced) {
       store.addId(userKey(`synced_${outcome.synced.kind}`, userId), outcome.synced.id);
+      if (!outcome.writeBack) this.heldByCloud(outcome.synced.kind, userId, outcome.synced.id, change.row.updated_at);
       if (context.removed[outcome.synced.kind].has(outcome.synced.id)) store.forgetRemoved(outcome.synced.kind, userId, outcome.synced.id, now);
     }
     if (outcome.writeBack) void this.send(outcome.writeBack.kind, outcome.writeBack.id, { message: null, whole: true });
@@ -583,6 +626,7 @@ export class SyncEngine {
     let theme = local.theme;
     if (settingsAnswer.data) {
       const settings = rowToSettings(settingsAnswer.data);
+      this.themeHeldByCloud(userId, settings.theme.clientUpdatedAt);
       // An offline theme change made here is newer than the row: keep it, the debounce sends it.
       if ((settings.theme.clientUpdatedAt ?? 0) >= (local.theme.clientUpdatedAt ?? 0)) {
         theme = normaliseTheme(settings.theme);
@@ -601,30 +645,14 @@ export class SyncEngine {
     }, 'cloud');
     this.themeFromCloud = false;
     const set = this.ports.get();
-    for (const kind of KINDS) store.writeJson(userKey(kind, userId), set[kind]);
+    for (const kind of KINDS) {
+      store.writeJson(userKey(kind, userId), set[kind]);
+      // Marks of records gone from the library, or whose stamp the cloud now holds, are settled.
+      const held = new Set(listOf(set, kind).map((record) => String(record.id)));
+      const cloudStamps = new Map(cloud[kind].map((record) => [String(record.id), record.updatedAt]));
+      this.settleMarks(kind, userId, (id, stamp) => !held.has(id) || (cloudStamps.has(id) && !isLater(stamp, cloudStamps.get(id))));
+    }
   }
-
-  // ---- media ------------------------------------------------------------------------------
-
-  /** Stores a file in the "media" bucket under the user's folder; answers its public address. */
-  async uploadMedia(file: Blob & { name: string }): Promise<string> {
-    const backend = this.ports.backend;
-    const userId = backend ? await backend.liveUserId() : null;
-    if (!backend || !userId) throw new Error('Usuário não autenticado no aplicativo');
-    const answer = await backend.upload(`${userId}/${mediaObjectName(file.name)}`, file);
-    if (answer.error || !answer.data) throw new Error(answer.error?.message ?? 'Falha no envio');
-    return answer.data;
-  }
-}
-
-/**
- * A random object name with the file's extension; the extension keeps letters and digits only,
- * so a crafted file name cannot reach another folder of the bucket or smuggle a query.
- */
-export function mediaObjectName(fileName: string, uuid: () => string = randomUuid): string {
-  const dot = fileName.lastIndexOf('.');
-  const extension = dot >= 0 ? fileName.slice(dot + 1).replace(/[^A-Za-z0-9]/g, '').slice(0, 10) : '';
-  return extension ? `${uuid()}.${extension}` : uuid();
 }
 
 function removeRecord(set: WorkingSet, kind: RecordKind, id: string): WorkingSet {

@@ -37,7 +37,7 @@ function folded(value: unknown): string {
 
 // Songs typed in or imported open with a card of title and artist, which is never projected.
 // A song without a title has no card to recognise, so nothing is dropped for it.
-function isTitleCard(text: string, item: SlideItem): boolean {
+export function isTitleCard(text: string, item: SlideItem): boolean {
   const first = text.trim().toLowerCase();
   const title = folded(item.title);
   const artist = folded(item.artist);

@@ -13,6 +13,7 @@ import { accountSlice, type AccountActions, type AccountPorts, type AccountState
 import { librarySlice, type LibraryActions, type LibraryPorts } from '../../data/library/librarySlice';
 import type { WorkingSet } from '../../data/sync/workingSet';
 import { bibleSlice, type BibleActions, type BiblePorts, type BibleState } from '../../live/bible/bibleSlice';
+import { songEditorSlice, type SongEditorActions, type SongEditorState } from '../../live/songEditor/songEditorSlice';
 
 export interface ControlState {
   startup: StartupState;
@@ -23,6 +24,7 @@ export interface ControlState {
   live: LiveSliceState;
   bible: BibleState;
   slideEdits: SlideEditsState;
+  songEditor: SongEditorState;
 }
 
 export interface ControlActions {
@@ -34,6 +36,7 @@ export interface ControlActions {
   live: LiveActions;
   bible: BibleActions;
   slideEdits: SlideEditActions;
+  songEditor: SongEditorActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -73,6 +76,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       live: liveSlice.initial,
       bible: bibleSlice.initial,
       slideEdits: slideEditsSlice.initial,
+      songEditor: songEditorSlice.initial,
     },
     actions: {} as ControlActions,
   }));
@@ -118,7 +122,12 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     library: () => store.getState().state.library,
     liveActions: live,
   });
-  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits } });
+  const songEditor = mount(songEditorSlice, {
+    liveActions: live,
+    libraryActions: library,
+    selectedItemId: () => store.getState().state.library.selectedItemId,
+  });
+  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor } });
   followSession(store);
   followLibrary(store);
   return store;

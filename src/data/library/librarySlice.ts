@@ -16,6 +16,7 @@ import { uploadMedia } from '../sync/mediaUpload';
 import { emptyWorkingSet, openSchedule, type WorkingSet } from '../sync/workingSet';
 import { pushRecent, removeRecent } from '../localStore/recentList';
 import type { RecentSource } from '../recentSearch';
+import { withEditedSong, type EditedRecord } from './editedSong';
 
 export interface LibraryResources {
   backend: SyncBackend | null;
@@ -36,6 +37,12 @@ export interface LibraryActions {
   /** Sign-out: the user's library keys go, except records the cloud has not confirmed. */
   clearForSignOut(userId: string): void;
   saveSong(song: Song): void;
+  /**
+   * The lyrics editor's save: the song stamped as edited replaces the library song and the open
+   * schedule's item of its id; both reach the local store before the song and the schedule are
+   * sent.
+   */
+  saveEditedSong(song: EditedRecord): void;
   deleteSong(id: number | string): Promise<void>;
   /**
    * Saves a setlist; with a schedule id its songs are also appended to that schedule (the ones it
@@ -117,6 +124,18 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
       saveSong(song) {
         commit((set) => ({ ...set, songs: replaceOrAppend(set.songs, song) }));
         if (signedIn()) void engine?.send('songs', song.id, { message: SONG_SAVE_MESSAGE });
+      },
+      saveEditedSong(edited) {
+        let result: ReturnType<typeof withEditedSong> | null = null;
+        commit((set) => {
+          result = withEditedSong(set, edited, now());
+          return result.set;
+        });
+        const { inLibrary, scheduleId } = result!;
+        if (!signedIn()) return;
+        if (inLibrary) void engine?.send('songs', edited.id, { message: SONG_SAVE_MESSAGE });
+        else if (scheduleId) void engine?.sendItem(edited.id);
+        if (scheduleId) void engine?.send('schedules', scheduleId, { message: 'Erro ao sincronizar programação editada no autosave:', whole: true });
       },
       async deleteSong(id) {
         await (engine ? engine.delete('songs', id) : Promise.resolve(commit((set) => ({ ...set, songs: set.songs.filter((song) => String(song.id) !== String(id)) }))));

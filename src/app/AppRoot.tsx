@@ -14,6 +14,7 @@ import { bibleSources } from '../bible/programSources';
 import { installEscapeKey } from '../lib/ui/useEscapeClose';
 import { ControlWorkspace } from '../live/ControlWorkspace';
 import { OpenScheduleDialog } from '../live/schedules/OpenScheduleDialog';
+import { useSongEditorActions } from '../live/songEditor/useSongEditor';
 import { useProjectionControl } from './useProjectionControl';
 import { invokeCommand, isShell } from '../platform/bridge';
 import { showMessage } from '../platform/dialogs';
@@ -92,6 +93,7 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
   const [schedulesOpen, setSchedulesOpen] = useState(false);
   const openSchedules = () => setSchedulesOpen(true);
   const menuActions = useMenuActions({ openSchedules });
+  const songEditor = useSongEditorActions();
   const answered = useStartup((state) => state.sessionAnswer !== null);
   const overlayPhase = useStartup((state) => state.overlayPhase);
 
@@ -107,7 +109,7 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
           <ControlTitleBar operations={menuActions} checkForUpdate={checkForUpdate} ProfileMenu={ProfileMenu} />
           <div className="absolute inset-x-0 top-10 bottom-0">
             <AccountGate>
-              <ControlWorkspace onOpenSchedules={openSchedules} />
+              <ControlWorkspace onOpenSchedules={openSchedules} onEditLyrics={songEditor.open} />
               <OpenScheduleDialog open={schedulesOpen} onClose={() => setSchedulesOpen(false)} />
             </AccountGate>
           </div>

@@ -11,6 +11,7 @@ import { BroadcastLinkDialog } from './broadcastLink/BroadcastLinkDialog';
 import { OutputsDialog, type OutputsDoor } from './projection/OutputsDialog';
 import { useProjectionActions } from './projection/useProjection';
 import { LiveScreen } from './screen/LiveScreen';
+import { LyricsEditorMount } from './songEditor/LyricsEditorMount';
 import { WelcomeArea } from './screen/WelcomeArea';
 import { useWorkingSet } from './useWorkingSet';
 
@@ -48,6 +49,7 @@ export function ControlWorkspace({ onOpenSchedules, onEditLyrics, onSaveAsSetlis
       )}
       <OutputsDialog open={outputsOpen} onClose={() => setOutputsOpen(false)} onOpenDoor={openDoor} />
       <BibleSearchMount />
+      <LyricsEditorMount />
       <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startBroadcastLink} onStarted={broadcastStarted} />
     </main>
   );

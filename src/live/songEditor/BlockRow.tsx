@@ -23,12 +23,26 @@ export interface BlockRowProps {
 
 const keepFocus = (event: MouseEvent) => event.preventDefault();
 
+interface ToolButton {
+  tool: BlockTool;
+  icon: string;
+  label: string;
+  /** Off on the first block ("first") or the last ("last"). */
+  offAt?: 'first' | 'last';
+}
+
+const TOOLS: readonly ToolButton[] = [
+  { tool: 'split', icon: 'content_cut', label: 'Dividir no cursor (a linha do cursor começa um novo slide)' },
+  { tool: 'join', icon: 'merge', label: 'Juntar com o próximo', offAt: 'last' },
+  { tool: 'up', icon: 'arrow_upward', label: 'Mover para cima', offAt: 'first' },
+  { tool: 'down', icon: 'arrow_downward', label: 'Mover para baixo', offAt: 'last' },
+  { tool: 'add', icon: 'add', label: 'Novo bloco abaixo' },
+  { tool: 'remove', icon: 'delete', label: 'Excluir bloco' },
+];
+
 export const BlockRow = memo(function BlockRow({ block, index, last, inherited, colour, choices, onType, onGroup, onCaret, onTool }: BlockRowProps) {
   const { key, text, group } = block;
   const remember = (event: SyntheticEvent<HTMLTextAreaElement>) => onCaret(key, event.currentTarget.selectionStart);
-  const tool = (name: BlockTool, icon: string, label: string, disabled = false) => (
-    <IconButton icon={icon} label={label} size={18} className="size-7" disabled={disabled} onMouseDown={keepFocus} onClick={() => onTool(key, name)} />
-  );
   const rows = Math.max(2, text.split('\n').length);
 
   return (
@@ -50,18 +64,23 @@ export const BlockRow = memo(function BlockRow({ block, index, last, inherited, 
           ))}
         </select>
         {inherited && (
-          <span className="text-xs font-semibold" style={{ color: labelColor(inherited) }}>
+          <span className="text-xs font-semibold" style={{ color: labelColor(inherited) }} data-testid="inherited-group">
             {inherited}
           </span>
         )}
         <span className="text-xs text-white/40">{lineCountText(text)}</span>
         <span className="ml-auto flex items-center">
-          {tool('split', 'content_cut', 'Dividir no cursor (a linha do cursor começa um novo slide)')}
-          {tool('join', 'merge', 'Juntar com o próximo', last)}
-          {tool('up', 'arrow_upward', 'Mover para cima', index === 0)}
-          {tool('down', 'arrow_downward', 'Mover para baixo', last)}
-          {tool('add', 'add', 'Novo bloco abaixo')}
-          {tool('remove', 'delete', 'Excluir bloco')}
+          {TOOLS.map(({ tool, icon, label, offAt }) => (
+            <IconButton
+              key={tool}
+              icon={icon}
+              label={label}
+              size={18}
+              disabled={(offAt === 'first' && index === 0) || (offAt === 'last' && last)}
+              onMouseDown={keepFocus}
+              onClick={() => onTool(key, tool)}
+            />
+          ))}
         </span>
       </div>
       <textarea

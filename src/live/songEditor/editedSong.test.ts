@@ -4,7 +4,7 @@ import { editedSong, type EditorDraft } from './editedSong';
 import { openingText } from './editorText';
 
 const draft = (text: string, fields: Partial<EditorDraft> = {}): EditorDraft => ({ title: 'Santo', artist: 'Coral', key: '', text, lines: 4, ...fields });
-const SONG = { id: 7, title: 'Santo', artist: 'Coral', slides: ['Santo\nCoral', 'a', 'b'], theme: { fontSize: 60 }, tone: 'G' };
+const SONG = { id: 7, title: 'Santo', artist: 'Coral', slides: ['Santo\nCoral', 'a', 'b'], theme: { fontSize: 60, linesPerSlide: 3 }, tone: 'G' };
 
 describe('saving the lyrics editor', () => {
   it.each([

@@ -12,41 +12,17 @@
 // frame times of an idle page are given as the load's own share.
 //   npm run build && node scripts/bench-slide-views.mjs
 //   (HINOVA_SERVER_BIN points at another hinova-server than build/server/hinova-server)
-import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import { createInterface } from 'node:readline';
+import { existsSync } from 'node:fs';
+import { resolve } from 'node:path';
 import { preview } from 'vite';
 import { launchChromium, REPO_ROOT } from './lib/browser.mjs';
+import { signUp, startServer } from './lib/hinovaServer.mjs';
 import { cpuBetweenMarks, tasksBetweenMarks, traced } from './lib/trace.mjs';
 
 const SLIDES = 300;
 const SELECTIONS = 10;
 const CLICKS = 200;
 const SCROLL_STEP_PX = 80;
-
-async function startServer() {
-  const binary = process.env.HINOVA_SERVER_BIN ?? resolve(REPO_ROOT, 'build/server/hinova-server');
-  if (!existsSync(binary)) throw new Error(`hinova-server não encontrado em ${binary}`);
-  const dataDir = mkdtempSync(join(tmpdir(), 'hinova-bench-'));
-  const child = spawn(binary, ['--data-dir', dataDir, '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  const line = await new Promise((done, fail) => {
-    createInterface({ input: child.stdout }).once('line', done);
-    child.once('exit', (code) => fail(new Error(`hinova-server saiu com código ${code}`)));
-  });
-  const { url, anon_key: anonKey } = JSON.parse(line);
-  return {
-    url,
-    anonKey,
-    async stop() {
-      const exited = new Promise((done) => child.once('exit', done));
-      child.kill('SIGTERM');
-      await exited;
-      rmSync(dataDir, { recursive: true, force: true });
-    },
-  };
-}
 
 const WORDS = 'graça amor santo glória louvor senhor reino paz luz fiel justo eterno poder vida cruz'.split(' ');
 const line = (n, k) => Array.from({ length: 4 + ((n + k) % 4) }, (_, w) => WORDS[(n * 3 + k * 5 + w) % WORDS.length]).join(' ');
@@ -75,12 +51,7 @@ const browser = await launchChromium();
 try {
   const page = await browser.context.newPage();
   await page.goto(`${origin}/?backendUrl=${encodeURIComponent(server.url)}&backendAnonKey=${encodeURIComponent(server.anonKey)}`);
-  await page.getByRole('tab', { name: 'Criar Conta' }).click();
-  await page.locator('input[name="email"]').fill(`bench.${process.pid}@igreja.test`);
-  await page.locator('input[name="password"]').fill('louvor-2026');
-  await page.getByRole('button', { name: 'CRIAR CONTA GRÁTIS' }).click();
-  await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 30_000 });
-  await page.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 30_000 });
+  await signUp(page, `bench.${process.pid}@igreja.test`);
   await page.evaluate(([a, b]) => {
     const { library, live } = window.__hinovaStore.getState().actions;
     const now = new Date().toISOString();

@@ -27,11 +27,15 @@ describe('output windows in a browser (pop-up fallback)', () => {
     return page;
   }
 
-  const project = (page: Page, slides: string[], index: number) =>
-    page.evaluate(([slides, index]) => {
-      const outputs = window.__hinovaOutputs!;
-      outputs.setProjection({ type: 'lyrics', title: 'Hino', artist: 'Coral', tone: 'G', slides }, index, { ...outputs.state().theme, transitionType: 'none' });
-    }, [slides, index] as const);
+  const openScheduleWithSong = (page: Page, slides: string[]) =>
+    page.evaluate((slides) => {
+      const { library, live } = window.__hinovaStore!.getState().actions;
+      const now = new Date().toISOString();
+      const theme = { ...window.__hinovaStore!.getState().state.library.theme, transitionType: 'none' };
+      library.saveSchedule({ id: crypto.randomUUID(), name: 'Culto', date: '2026-03-08', songs: [{ id: 1, title: 'Hino', artist: 'Coral', slides }], theme, createdAt: now, updatedAt: now });
+      live.openSchedule(window.__hinovaStore!.getState().state.library.schedules[0].id);
+    }, slides);
+  const selectSlide = (page: Page, index: number) => page.evaluate((index) => window.__hinovaStore!.getState().actions.live.selectSlide(index), index);
 
   it('opens a pop-up from "SAÍDAS" that follows the frames and the "Ao vivo" switches, and closing it drops "Ativo"', async () => {
     const page = await controlPage();
@@ -43,10 +47,12 @@ describe('output windows in a browser (pop-up fallback)', () => {
     await card.getByText('Ativo').waitFor();
     expect(await card.getByRole('button', { name: 'Desativar' }).isVisible()).toBe(true);
 
+    // The "Ao vivo" panel stands beside the slide views: a schedule is open and its song selected.
     const box = popup.getByTestId('aspect-box');
-    await project(page, ['Santo, santo, santo', 'Deus onipotente'], 0);
+    await openScheduleWithSong(page, ['Santo, santo, santo', 'Deus onipotente']);
+    await selectSlide(page, 0);
     await box.getByText('Santo, santo, santo').waitFor();
-    await project(page, ['Santo, santo, santo', 'Deus onipotente'], 1);
+    await selectSlide(page, 1);
     await box.getByText('Deus onipotente').waitFor();
 
     await page.keyboard.press('Escape');
@@ -62,6 +68,7 @@ describe('output windows in a browser (pop-up fallback)', () => {
     await box.getByText('Deus onipotente').waitFor();
 
     await popup.close();
+    await page.evaluate(() => window.__hinovaStore!.getState().actions.live.closeSchedule());
     await page.getByRole('button', { name: 'SAÍDAS' }).click();
     await page.waitForFunction(() => Object.keys(window.__hinovaOutputs!.state().outputs).length === 0, undefined, { timeout: 3000 });
     expect(await page.getByTestId('monitor-card').first().getByText('Ativo').count()).toBe(0);

@@ -4,7 +4,7 @@
 // until the overlay has left. It also owns the window-wide pieces every screen shares: the
 // title bar, the Escape listener and the toasts.
 
-import { useEffect, useMemo, type ComponentType } from 'react';
+import { useEffect, useMemo, useState, type ComponentType } from 'react';
 import { probeProject } from '../data/backend/probeProject';
 import { readChangelogSeen, writeChangelogSeen } from '../data/changelogSeen';
 import type { SessionCheck } from '../data/sessionCheck';
@@ -13,6 +13,7 @@ import { notify, Toaster } from '../lib/ui/toast';
 import { bibleSources } from '../bible/programSources';
 import { installEscapeKey } from '../lib/ui/useEscapeClose';
 import { ControlWorkspace } from '../live/ControlWorkspace';
+import { OpenScheduleDialog } from '../live/schedules/OpenScheduleDialog';
 import { useProjectionControl } from './useProjectionControl';
 import { invokeCommand, isShell } from '../platform/bridge';
 import { showMessage } from '../platform/dialogs';
@@ -88,7 +89,9 @@ export function AppRoot({
 
 function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootProps, 'checkForUpdate'>> & Pick<AppRootProps, 'ProfileMenu'>) {
   const { begin } = useStartupActions();
-  const menuActions = useMenuActions();
+  const [schedulesOpen, setSchedulesOpen] = useState(false);
+  const openSchedules = () => setSchedulesOpen(true);
+  const menuActions = useMenuActions({ openSchedules });
   const answered = useStartup((state) => state.sessionAnswer !== null);
   const overlayPhase = useStartup((state) => state.overlayPhase);
 
@@ -104,7 +107,8 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
           <ControlTitleBar operations={menuActions} checkForUpdate={checkForUpdate} ProfileMenu={ProfileMenu} />
           <div className="absolute inset-x-0 top-10 bottom-0">
             <AccountGate>
-              <ControlWorkspace />
+              <ControlWorkspace onOpenSchedules={openSchedules} />
+              <OpenScheduleDialog open={schedulesOpen} onClose={() => setSchedulesOpen(false)} />
             </AccountGate>
           </div>
         </>

@@ -1,12 +1,25 @@
 // Where the title bar's menu entries lead. Each screen's issue plugs its store action in here;
 // an operation left out shows its entry disabled. Feedback, help and the change notes open the
 // title bar's own dialogs.
+import { useLiveActions } from '../live/control/useLive';
+import { useWorkingSet } from '../live/useWorkingSet';
+import { useAccount } from '../shell/account/useAccount';
 import type { TopBarOperations } from '../shell/titleBar/topBarOperations';
 import { useTitleBarActions } from '../shell/titleBar/useTitleBar';
 
-export function useMenuActions(): TopBarOperations {
+export interface MenuDialogs {
+  /** Opens "Abrir Programação". */
+  openSchedules: () => void;
+}
+
+export function useMenuActions({ openSchedules }: MenuDialogs): TopBarOperations {
   const titleBar = useTitleBarActions();
+  const { closeSchedule } = useLiveActions();
+  const signedIn = useAccount((state) => state.session !== null);
+  const scheduleOpen = useWorkingSet((state) => state.openScheduleId !== null);
   return {
+    onOpenProjection: signedIn ? openSchedules : undefined,
+    onCloseProjection: scheduleOpen ? closeSchedule : undefined,
     onFeedbackClick: titleBar.openFeedback,
     onHelpClick: (topic) => titleBar.showHelp(topic),
     onChangelogClick: () => titleBar.showHelp('changelog'),

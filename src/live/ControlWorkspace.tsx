@@ -1,52 +1,46 @@
-// The control window's working area under the start-up overlay. The live control screen, the
-// library and the login screen take its place as they are built; until then it names the
-// program and offers the outputs: "SAÍDAS" opens the outputs panel, and the "Ao vivo" panel
-// holds the output switches.
+// The control window's working area for a signed-in operator: the live control screen while a
+// schedule is open, otherwise the welcome area. It owns the outputs panel and the dialogs the
+// panel leads to ("Link para OBS"), so they stay reachable from either.
 import { useState } from 'react';
-import type { WorkingSet } from '../data/sync/workingSet';
-import { useSliceState } from '../lib/store/StoreProvider';
-import { Button } from '../lib/ui/Button';
-import { Tooltip } from '../lib/ui/Tooltip';
-import { BackgroundVideoBar, themeVideo } from './projection/BackgroundVideoBar';
-import { LivePanel } from './projection/LivePanel';
-import { OutputsDialog } from './projection/OutputsDialog';
-import { useProjection } from './projection/useProjection';
-import { SlideViews } from './slideViews/SlideViews';
+import { openSchedule } from '../data/sync/workingSet';
+import type { ItemId } from '../model/records';
+import { startBroadcastLink } from '../platform/broadcastLink';
+import { BroadcastLinkDialog } from './broadcastLink/BroadcastLinkDialog';
+import { OutputsDialog, type OutputsDoor } from './projection/OutputsDialog';
+import { useProjectionActions } from './projection/useProjection';
+import { LiveScreen } from './screen/LiveScreen';
+import { WelcomeArea } from './screen/WelcomeArea';
+import { useWorkingSet } from './useWorkingSet';
 
-export function ControlWorkspace() {
+export interface ControlWorkspaceProps {
+  onOpenSchedules: () => void;
+  /** Opens the Bible search; "Adicionar Versículos" is hidden without it. */
+  onAddVerses?: () => void;
+  /** Opens the lyrics editor on an item; "Editar Letra" is hidden without it. */
+  onEditLyrics?: (id: ItemId) => void;
+  /** Opens the setlist editor with the schedule's songs; "Salvar como Setlist" is hidden without it. */
+  onSaveAsSetlist?: () => void;
+}
+
+export function ControlWorkspace({ onOpenSchedules, onAddVerses, onEditLyrics, onSaveAsSetlist }: ControlWorkspaceProps) {
+  const schedule = useWorkingSet(openSchedule);
+  const { broadcastStarted } = useProjectionActions();
   const [outputsOpen, setOutputsOpen] = useState(false);
-  const video = useProjection((s) => themeVideo(s.theme.backgroundImage));
-  const scheduleOpen = useSliceState('library', (s: WorkingSet) => s.openScheduleId !== null);
-  if (scheduleOpen) {
-    return (
-      <main className="flex h-full w-full bg-[#09090B]" data-testid="control-workspace">
-        <SlideViews onOpenOutputs={() => setOutputsOpen(true)} />
-        <LivePanel />
-        <OutputsDialog open={outputsOpen} onClose={() => setOutputsOpen(false)} />
-      </main>
-    );
-  }
+  const [linkOpen, setLinkOpen] = useState(false);
+  const openOutputs = () => setOutputsOpen(true);
+  const openDoor = (door: OutputsDoor) => {
+    if (door === 'broadcastLink') setLinkOpen(true);
+  };
+
   return (
-    <main className="flex h-full w-full bg-[#09090B]" data-testid="control-workspace">
-      <section className="flex flex-1 flex-col">
-        <div className="flex justify-end p-3">
-          <Tooltip content="Gerenciar Saídas e Telas">
-            <Button icon="cast" onClick={() => setOutputsOpen(true)}>
-              SAÍDAS
-            </Button>
-          </Tooltip>
-        </div>
-        <div className="flex flex-1 items-center justify-center">
-          <img src="/Logotipo_default.svg" alt="HinovaPro" className="w-[220px] opacity-40" draggable={false} />
-        </div>
-        {video && (
-          <div className="p-3">
-            <BackgroundVideoBar video={video} />
-          </div>
-        )}
-      </section>
-      <LivePanel />
-      <OutputsDialog open={outputsOpen} onClose={() => setOutputsOpen(false)} />
+    <main className="flex h-full w-full bg-ground" data-testid="control-workspace">
+      {schedule ? (
+        <LiveScreen schedule={schedule} onAddVerses={onAddVerses} onEditLyrics={onEditLyrics} onSaveAsSetlist={onSaveAsSetlist} />
+      ) : (
+        <WelcomeArea onOpenSchedules={onOpenSchedules} onOpenOutputs={openOutputs} />
+      )}
+      <OutputsDialog open={outputsOpen} onClose={() => setOutputsOpen(false)} onOpenDoor={openDoor} />
+      <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startBroadcastLink} onStarted={broadcastStarted} />
     </main>
   );
 }

@@ -122,4 +122,14 @@ describe('live slice', () => {
     expect(get().library.workingItems.map((item) => item.id)).toEqual([2, 9, 1]);
     expect(get().library.schedules[0].songs.map((item) => item.id)).toEqual([2, 9, 1]);
   });
+
+  it('duplicating a song saves the copy to the library and appends it to the open schedule', () => {
+    const { get, live } = setUp([schedule('s1', [A, B])]);
+    live.openSchedule('s1');
+    live.duplicateSong(1);
+    const [copy] = get().library.songs;
+    expect(copy.title).toBe('Canção 1 (Cópia)');
+    expect(get().library.schedules[0].songs.map((item) => String(item.id))).toEqual(['1', '2', String(copy.id)]);
+    expect(get().library.selectedItemId).toBe(1);
+  });
 });

@@ -16,11 +16,13 @@ export interface TabsProps {
   onValueChange: (value: string) => void;
   tabs: readonly TabDefinition[];
   children: ReactNode;
+  /** Extra classes for the root, e.g. to let the tabs fill their column. */
+  className?: string;
 }
 
-export function Tabs({ label, value, onValueChange, tabs, children }: TabsProps) {
+export function Tabs({ label, value, onValueChange, tabs, children, className = '' }: TabsProps) {
   return (
-    <RadixTabs.Root value={value} onValueChange={onValueChange} className="flex min-h-0 flex-col">
+    <RadixTabs.Root value={value} onValueChange={onValueChange} className={`flex min-h-0 flex-col ${className}`}>
       <RadixTabs.List aria-label={label} className="flex gap-1 rounded-lg bg-ground p-1">
         {tabs.map((tab) => (
           <RadixTabs.Trigger

@@ -11,6 +11,7 @@ import { emptyWorkingSet, type WorkingSet } from '../../data/sync/workingSet';
 import type { SliceDefinition } from '../../lib/store/slice';
 import type { ItemId, ScheduleItem } from '../../model/records';
 import type { ProjectionActions } from '../projection/projectionSlice';
+import { duplicateSong } from './duplicateSong';
 import { deriveLive, type LiveDerived } from './liveDerived';
 import { failureMessage, uploadMediaFiles, type PickedFile } from '../media/uploadMediaFiles';
 import * as operations from './liveOperations';
@@ -26,7 +27,7 @@ export interface LiveSliceState {
 export interface LivePorts {
   /** The library's working set, read at each operation. */
   library(): WorkingSet;
-  libraryActions: Pick<LibraryActions, 'changeItems' | 'openSchedule' | 'closeSchedule' | 'selectItem' | 'saveItemToCloud' | 'uploadMedia'>;
+  libraryActions: Pick<LibraryActions, 'changeItems' | 'openSchedule' | 'closeSchedule' | 'selectItem' | 'saveItemToCloud' | 'uploadMedia' | 'saveSong'>;
   projection: Pick<ProjectionActions, 'setProjection' | 'resetVideo'>;
   /** Tells the operator an operation failed (a box with OK). */
   showError(message: string): void;
@@ -51,6 +52,8 @@ export interface LiveActions {
   addMediaFiles(id: ItemId, files: readonly PickedFile[]): Promise<void>;
   deleteItem(id: ItemId): void;
   reorderSongs(movedId: ItemId, targetId: ItemId): void;
+  /** "Duplicar": a copy of the song in the library (saved) and at the end of the schedule. */
+  duplicateSong(id: ItemId): void;
   openSchedule(id: string): void;
   closeSchedule(): void;
   changeTab(tab: LiveTab): void;
@@ -149,6 +152,13 @@ export const liveSlice: SliceDefinition<'live', LiveSliceState, LiveActions, Liv
       },
       deleteItem: (id) => apply((w) => operations.deleteItem(w, id)),
       reorderSongs: (movedId, targetId) => apply((w) => ({ ...w, items: operations.reorderSongs(w.items, movedId, targetId) })),
+      duplicateSong(id) {
+        const set = ports.library();
+        const copy = duplicateSong(set.workingItems, set.songs, id, now());
+        if (!copy) return;
+        ports.libraryActions.saveSong(copy);
+        apply((w) => ({ ...w, items: [...w.items, copy] }));
+      },
       openSchedule(id) {
         applying = true;
         try {

@@ -4,7 +4,8 @@
 import type { ComponentType } from 'react';
 import { FeedbackDialog } from '../feedback/FeedbackDialog';
 import { HelpDialog } from '../help/HelpDialog';
-import { useAccount } from '../account/useAccount';
+import { openSchedule } from '../../data/sync/workingSet';
+import { useAccount, useLibrary } from '../account/useAccount';
 import { hasUnseenChangelog } from './titleBarSlice';
 import { TopBar, type ProfileMenuProps } from './TopBar';
 import type { TopBarOperations } from './topBarOperations';
@@ -19,6 +20,7 @@ export interface ControlTitleBarProps {
 
 export function ControlTitleBar({ operations, checkForUpdate, ProfileMenu }: ControlTitleBarProps) {
   const session = useAccount((state) => state.session);
+  const activeSchedule = useLibrary(openSchedule);
   const unseen = useTitleBar(hasUnseenChangelog);
   const feedbackOpen = useTitleBar((state) => state.feedbackOpen);
   const helpTab = useTitleBar((state) => state.helpTab);
@@ -30,7 +32,7 @@ export function ControlTitleBar({ operations, checkForUpdate, ProfileMenu }: Con
         {...operations}
         hasSession={session !== null}
         userEmail={session?.user.email ?? null}
-        activeSchedule={null}
+        activeSchedule={activeSchedule}
         hasUnseenChangelog={unseen}
         checkForUpdate={checkForUpdate}
         ProfileMenu={ProfileMenu}

@@ -1,0 +1,209 @@
+// The live control screen in the real program, one start for the file: the broadcast link
+// started from the outputs panel, a schedule opened through "Abrir Programação", an output
+// window, and what the congregation and OBS see as the operator clicks a slide, clears the text
+// and looks ahead at another song; then the song list shared through the real clipboard, songs
+// reordered, duplicated and deleted, the schedule closed from the title bar and deleted.
+// The backend is a `hinova-server` of the test's own; the broadcast link is the program's own on
+// 47800, which must be free.
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { By, Key, until, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { startBackend, type Backend } from '../contract/support/backend';
+import { startDesktopApp, type DesktopApp } from './harness';
+import { inControl, outputHandle, poll, readIn } from './outputsSupport';
+
+const ESTADO = 'http://127.0.0.1:47800/estado';
+const SONGS = [
+  { id: 1, title: 'Hino da Manhã', artist: 'Coral', slides: ['Primeira estrofe', 'Segunda estrofe'] },
+  { id: 2, title: 'Hino da Tarde', artist: 'Coral', slides: ['Outra canção'] },
+];
+
+const css = (driver: WebDriver, selector: string, timeoutMs = 20_000): Promise<WebElement> =>
+  driver.wait(until.elementLocated(By.css(selector)), timeoutMs);
+/** A button by its own text (its icon's glyph name aside) or its label. */
+const button = (driver: WebDriver, name: string, within = ''): Promise<WebElement> =>
+  driver.wait(until.elementLocated(By.xpath(`${within}//button[text()[normalize-space(.)="${name}"] or @aria-label="${name}"]`)), 10_000);
+const dialogNamed = (name: string) => `//*[@role="dialog"][.//h2[normalize-space(.)="${name}"]]`;
+
+interface BroadcastAnswer {
+  status: number;
+  version: number;
+  content?: string;
+}
+
+async function broadcast(version: number): Promise<BroadcastAnswer> {
+  const answer = await fetch(`${ESTADO}?v=${version}`);
+  if (answer.status !== 200) return { status: answer.status, version };
+  const state = (await answer.json()) as { data: { content?: string } };
+  return { status: 200, version: Number(answer.headers.get('x-hinova-version')), content: state.data.content };
+}
+
+describe('the live control screen in the desktop program', () => {
+  let backend: Backend;
+  let app: DesktopApp;
+  let driver: WebDriver;
+  let output: string;
+  /** The broadcast version last received. */
+  let seen = 0;
+
+  /** The slide text on the output window (its layout's other layers, title and logo, aside). */
+  const outputText = () => readIn<string>(driver, output, 'return document.querySelector("[data-testid=aspect-box] [data-slide-text]")?.innerText.trim() ?? ""');
+  const outputShows = (text: string) => poll(async () => ((await outputText()) === text ? true : undefined), `"${text}" na saída`);
+  /** Waits for the next published state and checks its content. */
+  async function nextBroadcast(content: string): Promise<void> {
+    const answer = await poll(async () => {
+      const got = await broadcast(seen);
+      return got.status === 200 ? got : undefined;
+    }, 'um novo estado no link');
+    expect(answer.content).toBe(content);
+    seen = answer.version;
+  }
+
+  beforeAll(async () => {
+    backend = await startBackend();
+    app = await startDesktopApp({ env: { HINOVA_BACKEND_URL: backend.url, HINOVA_BACKEND_ANON_KEY: backend.anonKey } });
+    driver = app.driver;
+    await css(driver, '[data-testid="login-screen"]');
+    // Asked in the page: a handle to the overlay would go stale as it leaves.
+    await driver.wait(async () => (await driver.executeScript('return !document.querySelector("[data-testid=startup-overlay]")')) === true, 20_000);
+    await driver.findElement(By.xpath('//button[@role="tab" and text()="Criar Conta"]')).click();
+    await driver.findElement(By.css('input[name="email"]')).sendKeys(`tela.${Date.now()}@igreja.test`);
+    await driver.findElement(By.css('input[name="password"]')).sendKeys('louvor-2026');
+    await driver.findElement(By.xpath('//button[text()="CRIAR CONTA GRÁTIS"]')).click();
+    await driver.wait(async () => (await driver.executeScript('return window.__hinovaStore?.getState().state.library.loaded === true')) === true, 20_000);
+    await driver.executeScript(`
+      const store = window.__hinovaStore;
+      const now = new Date().toISOString();
+      const theme = { ...store.getState().state.library.theme, transitionType: 'none' };
+      store.getState().actions.library.saveSchedule({ id: crypto.randomUUID(), name: 'Culto de Domingo', date: '2026-03-08', songs: arguments[0], theme, createdAt: now, updatedAt: now });
+    `, SONGS);
+  }, 120_000);
+
+  afterAll(async () => {
+    await app?.stop();
+    await backend?.stop();
+  });
+
+  it('starts the broadcast link from the outputs panel and copies its address', async () => {
+    await (await button(driver, 'SAÍDAS')).click();
+    await (await driver.wait(until.elementLocated(By.xpath('//button[.//span[text()="Link para OBS"]]')), 10_000)).click();
+    const field = await css(driver, '[data-testid="broadcast-link"]');
+    await driver.wait(async () => (await field.getAttribute('value')) === 'http://localhost:47800/saida', 10_000);
+    await (await button(driver, 'Copiar')).click();
+    await button(driver, 'Copiado');
+    // Publishing began with the port: the first state is there, nothing on the air yet.
+    await nextBroadcast('');
+    await (await button(driver, 'Fechar', dialogNamed('Link para OBS'))).click();
+  });
+
+  it('opens a schedule, and a slide click, "Texto" and another song reach the output window and the link as they should', async () => {
+    await (await button(driver, 'Abrir Programação')).click();
+    await (await css(driver, '[data-testid="schedule-row"] button')).click();
+    await css(driver, '[data-testid="live-screen"]');
+    expect(await (await css(driver, '[data-testid="schedule-name"]')).getAttribute('textContent')).toBe('Culto de Domingo');
+
+    const outputId = await inControl<string>(driver, `
+      const outputs = window.__hinovaOutputs;
+      const { records } = await outputs.listMonitors();
+      outputs.activate(records[0], 'main');
+      return records[0].id;`);
+    output = await poll(() => outputHandle(driver, outputId), 'a janela da saída', 30_000);
+
+    await (await css(driver, '[data-testid="filmstrip-slide"][data-slide-index="1"]')).click();
+    await outputShows('Segunda estrofe');
+    await nextBroadcast('Segunda estrofe');
+
+    const texto = await button(driver, 'Texto', '//*[@data-testid="live-panel"]');
+    await texto.click();
+    await outputShows('');
+    await nextBroadcast('');
+    await texto.click();
+    await outputShows('Segunda estrofe');
+    await nextBroadcast('Segunda estrofe');
+
+    await (await css(driver, '[data-testid="song-row"][data-item-id="2"] button')).click();
+    await driver.wait(async () => (await driver.executeScript('return window.__hinovaStore.getState().state.library.selectedItemId')) === 2, 5000);
+    await new Promise((r) => setTimeout(r, 1000));
+    expect(await outputText()).toBe('Segunda estrofe');
+    expect((await broadcast(seen)).status).toBe(204);
+  });
+
+  it('"Compartilhar Programação" puts the song list on the clipboard and says so; Enter closes the notice', async () => {
+    await (await button(driver, 'Compartilhar Programação')).click();
+    await driver.wait(until.elementLocated(By.xpath(dialogNamed('REPERTÓRIO COPIADO'))), 5000);
+    await driver.actions().sendKeys(Key.ENTER).perform();
+    await driver.wait(async () => (await driver.findElements(By.xpath(dialogNamed('REPERTÓRIO COPIADO')))).length === 0, 5000);
+
+    // Read back through the program's own paste.
+    await driver.executeScript(`
+      const field = document.createElement('textarea');
+      field.id = 'colar';
+      field.style.cssText = 'position:fixed;top:60px;left:320px;z-index:5000';
+      document.body.append(field);`);
+    const field = await driver.findElement(By.id('colar'));
+    await field.click();
+    await field.sendKeys(Key.chord(Key.CONTROL, 'v'));
+    await driver.wait(async () => (await field.getAttribute('value')) !== '', 5000);
+    expect(await field.getAttribute('value')).toBe('• Hino da Manhã - Coral\n• Hino da Tarde - Coral');
+  });
+
+  const songOrder = () => driver.executeScript('return window.__hinovaStore.getState().state.library.workingItems.map((item) => item.id)') as Promise<number[]>;
+
+  it('reorders the songs by their handles, with the keyboard and with the mouse', async () => {
+    const handle = (id: number) => css(driver, `[data-testid="song-row"][data-item-id="${id}"] button[aria-label="Arrastar para reordenar"]`);
+    await (await handle(1)).sendKeys(Key.SPACE);
+    await driver.actions().sendKeys(Key.ARROW_DOWN).perform();
+    await driver.actions().sendKeys(Key.SPACE).perform();
+    await driver.wait(async () => (await songOrder()).join() === '2,1', 5000);
+
+    const target = await css(driver, '[data-testid="song-row"][data-item-id="2"]');
+    await driver.actions().move({ origin: await handle(1) }).press().move({ origin: target, y: -4, duration: 300 }).move({ origin: target, y: -8, duration: 100 }).release().perform();
+    await driver.wait(async () => (await songOrder()).join() === '1,2', 5000);
+  });
+
+  it('a song\'s menu duplicates it, and deletes the copy after "EXCLUIR" in "Excluir Música"', async () => {
+    const menuOf = async (id: number) => (await css(driver, `[data-testid="song-row"][data-item-id="${id}"] button[aria-label="Opções da música"]`)).click();
+    const entry = async (name: string) => (await driver.wait(until.elementLocated(By.xpath(`//*[@role="menuitem"][.//span[text()="${name}"]]`)), 5000)).click();
+    await menuOf(1);
+    await entry('Duplicar');
+    await driver.wait(async () => (await songOrder()).length === 3, 5000);
+    const copy = (await songOrder())[2];
+    const title = await (await css(driver, `[data-testid="song-row"][data-item-id="${copy}"]`)).getAttribute('textContent');
+    expect(title).toContain('Hino da Manhã (Cópia)');
+    expect(await driver.executeScript('return window.__hinovaStore.getState().state.library.songs.map((song) => song.id)')).toContain(copy);
+
+    await menuOf(copy);
+    await entry('Deletar da Lista');
+    const question = await driver.wait(until.elementLocated(By.xpath(dialogNamed('Excluir Música'))), 5000);
+    expect(await question.getAttribute('textContent')).toContain('Deseja realmente excluir a música "Hino da Manhã (Cópia)" da programação?');
+    await (await button(driver, 'EXCLUIR', dialogNamed('Excluir Música'))).click();
+    await driver.wait(async () => (await songOrder()).join() === '1,2', 5000);
+  });
+
+  it('"Fechar Programação" in the title bar returns to the welcome area and leaves the output as it was', async () => {
+    await (await driver.findElement(By.xpath('//*[@role="menuitem" and normalize-space(.)="Arquivo"]'))).click();
+    await (await driver.wait(until.elementLocated(By.xpath('//*[@role="menuitem"][.//span[text()="Fechar Programação"]]')), 5000)).click();
+    await css(driver, '[data-testid="welcome-area"]');
+    expect(await outputText()).toBe('Segunda estrofe');
+  });
+
+  it('deletes a schedule from "Abrir Programação" after the question; Escape first closes the question alone', async () => {
+    await (await button(driver, 'Abrir Programação')).click();
+    const row = await css(driver, '[data-testid="schedule-row"]');
+    const askToDelete = async () => {
+      await driver.actions().move({ origin: row }).perform();
+      await (await button(driver, 'Excluir programação')).click();
+      return driver.wait(until.elementLocated(By.xpath(dialogNamed('Excluir Programação'))), 5000);
+    };
+    const question = await askToDelete();
+    expect(await question.getAttribute('textContent')).toContain('Deseja realmente excluir a programação "Culto de Domingo"? Esta ação não poderá ser desfeita.');
+    await driver.actions().sendKeys(Key.ESCAPE).perform();
+    await driver.wait(async () => (await driver.findElements(By.xpath(dialogNamed('Excluir Programação')))).length === 0, 5000);
+    expect(await driver.findElements(By.xpath(dialogNamed('Abrir Programação')))).toHaveLength(1);
+
+    await askToDelete();
+    await (await button(driver, 'EXCLUIR', dialogNamed('Excluir Programação'))).click();
+    await driver.wait(until.elementLocated(By.xpath('//p[text()="Nenhuma programação salva."]')), 5000);
+    await (await button(driver, 'FECHAR')).click();
+    expect(await driver.executeScript('return window.__hinovaStore.getState().state.library.schedules.length')).toBe(0);
+  });
+});

@@ -1,0 +1,39 @@
+// The live control screen of an open schedule, in three columns under the title bar: the
+// sidebar, the centre (the selected item's slide views, or the tab's placeholder) and, beside
+// the slide views only, the "Ao vivo" panel.
+import type { ItemId, Schedule } from '../../model/records';
+import { useLive } from '../control/useLive';
+import { LivePanel } from '../projection/LivePanel';
+import { SlideViews } from '../slideViews/SlideViews';
+import { CentrePlaceholder } from './CentrePlaceholder';
+import { centreView } from './centreView';
+import { ScheduleSidebar } from './ScheduleSidebar';
+
+export interface LiveScreenProps {
+  schedule: Schedule;
+  onAddVerses?: () => void;
+  onEditLyrics?: (id: ItemId) => void;
+  onSaveAsSetlist?: () => void;
+}
+
+export function LiveScreen({ schedule, onAddVerses, onEditLyrics, onSaveAsSetlist }: LiveScreenProps) {
+  const tab = useLive((s) => s.live.activeTab);
+  const browsingMedia = useLive((s) => s.live.browsingMedia);
+  const selected = useLive((s) => s.derived.selectedDisplay);
+  const view = centreView(tab, browsingMedia, selected);
+  return (
+    <div data-testid="live-screen" className="flex h-full w-full">
+      <ScheduleSidebar schedule={schedule} onAddVerses={onAddVerses} onEditLyrics={onEditLyrics} onSaveAsSetlist={onSaveAsSetlist} />
+      {view === 'slides' ? (
+        <>
+          <div className="flex min-w-0 flex-1 flex-col">
+            <SlideViews />
+          </div>
+          <LivePanel />
+        </>
+      ) : (
+        <CentrePlaceholder tab={view.placeholder} />
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,19 @@
+// What the centre column shows: the slide views when the selected item is of the tab's kind,
+// otherwise the tab's placeholder. The "Ao vivo" panel stands beside the slide views only.
+//
+// In "Mídia" with media browsing on, the media folder browser takes the centre; until it
+// exists that is the tab's placeholder.
+import type { LiveTab } from '../control/liveWorld';
+
+export type CentreView = 'slides' | { placeholder: LiveTab };
+
+const KIND_OF_TAB: Record<LiveTab, (type: string | undefined) => boolean> = {
+  louvor: (type) => type !== 'bible' && type !== 'media',
+  biblia: (type) => type === 'bible',
+  midia: (type) => type === 'media',
+};
+
+export function centreView(tab: LiveTab, browsingMedia: boolean, selected: { type?: string } | null): CentreView {
+  if (tab === 'midia' && browsingMedia) return { placeholder: tab };
+  return selected && KIND_OF_TAB[tab](selected.type) ? 'slides' : { placeholder: tab };
+}

@@ -35,7 +35,7 @@ export function ControlWorkspace({ onOpenSchedules, onAddVerses, onEditLyrics, o
   return (
     <main className="flex h-full w-full bg-ground" data-testid="control-workspace">
       {schedule ? (
-        <LiveScreen schedule={schedule} onAddVerses={onAddVerses} onEditLyrics={onEditLyrics} onSaveAsSetlist={onSaveAsSetlist} />
+        <LiveScreen schedule={schedule} onAddVerses={onAddVerses} onEditLyrics={onEditLyrics} onSaveAsSetlist={onSaveAsSetlist} onOpenOutputs={openOutputs} />
       ) : (
         <WelcomeArea onOpenSchedules={onOpenSchedules} onOpenOutputs={openOutputs} />
       )}

@@ -14,9 +14,11 @@ export interface LiveScreenProps {
   onAddVerses?: () => void;
   onEditLyrics?: (id: ItemId) => void;
   onSaveAsSetlist?: () => void;
+  /** Opens the outputs panel ("PROJETAR", "SAÍDAS" in the slide views). */
+  onOpenOutputs?: () => void;
 }
 
-export function LiveScreen({ schedule, onAddVerses, onEditLyrics, onSaveAsSetlist }: LiveScreenProps) {
+export function LiveScreen({ schedule, onAddVerses, onEditLyrics, onSaveAsSetlist, onOpenOutputs }: LiveScreenProps) {
   const tab = useLive((s) => s.live.activeTab);
   const browsingMedia = useLive((s) => s.live.browsingMedia);
   const selected = useLive((s) => s.derived.selectedDisplay);
@@ -27,7 +29,10 @@ export function LiveScreen({ schedule, onAddVerses, onEditLyrics, onSaveAsSetlis
       {view === 'slides' ? (
         <>
           <div className="flex min-w-0 flex-1 flex-col">
-            <SlideViews />
+            <SlideViews
+              onOpenOutputs={onOpenOutputs}
+              onEditLyrics={onEditLyrics && selected ? () => onEditLyrics(selected.id) : undefined}
+            />
           </div>
           <LivePanel />
         </>

@@ -61,6 +61,17 @@ export function assignTemporaryIds<T extends WithId>(
   );
 }
 
+/**
+ * Whether an id survives the song table: its column is text read back as a number, so only an
+ * id whose text is that number's own comes back as the same record (a temporary id would come
+ * back as a new song at every load).
+ */
+export function isSongTableId(id: unknown): boolean {
+  if (typeof id !== 'number' && typeof id !== 'string') return false;
+  const value = Number(id);
+  return String(id).trim() !== '' && Number.isSafeInteger(value) && String(value) === String(id);
+}
+
 function uuidFromRandomBytes(): string {
   const bytes = crypto.getRandomValues(new Uint8Array(16));
   bytes[6] = (bytes[6] & 0x0f) | 0x40; // version 4

@@ -5,6 +5,7 @@
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { SliceDefinition } from '../../lib/store/slice';
 import { liveSlice, type LiveActions, type LivePorts, type LiveSliceState } from '../../live/control/liveSlice';
+import { slideEditsSlice, type SlideEditActions, type SlideEditsState } from '../../live/slideEdits/slideEditsSlice';
 import { projectionSlice, type ProjectionActions, type ProjectionPorts, type ProjectionState } from '../../live/projection/projectionSlice';
 import { startupSlice, type StartupActions, type StartupPorts, type StartupState } from '../../shell/startup/startupSlice';
 import { titleBarSlice, type TitleBarActions, type TitleBarPorts, type TitleBarState } from '../../shell/titleBar/titleBarSlice';
@@ -21,6 +22,7 @@ export interface ControlState {
   projection: ProjectionState;
   live: LiveSliceState;
   bible: BibleState;
+  slideEdits: SlideEditsState;
 }
 
 export interface ControlActions {
@@ -31,6 +33,7 @@ export interface ControlActions {
   projection: ProjectionActions;
   live: LiveActions;
   bible: BibleActions;
+  slideEdits: SlideEditActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -69,6 +72,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       projection: projectionSlice.initial,
       live: liveSlice.initial,
       bible: bibleSlice.initial,
+      slideEdits: slideEditsSlice.initial,
     },
     actions: {} as ControlActions,
   }));
@@ -109,7 +113,12 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     libraryActions: library,
     live,
   });
-  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible } });
+  const slideEdits = mount(slideEditsSlice, {
+    live: () => store.getState().state.live,
+    library: () => store.getState().state.library,
+    liveActions: live,
+  });
+  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits } });
   followSession(store);
   followLibrary(store);
   return store;
@@ -134,12 +143,16 @@ function followSession(store: ControlStore): void {
   });
 }
 
-/** Every change of the working set (edits, loads, other devices) reaches the live control. */
+/**
+ * Every change of the working set (edits, loads, other devices) reaches the live control, and a
+ * new selected item starts the slide edits' history afresh.
+ */
 function followLibrary(store: ControlStore): void {
   let library = store.getState().state.library;
   store.subscribe(({ state, actions }) => {
     if (state.library === library) return;
     library = state.library;
     actions.live.follow();
+    actions.slideEdits.follow();
   });
 }

@@ -10,7 +10,7 @@ import type { LocalStore } from '../localStore/localStore';
 import { isValidUserId } from '../localStore/localStore';
 import { commitWorkingItems } from '../stamping';
 import type { SyncBackend } from '../sync/syncBackend';
-import { SyncEngine, type Connectivity, type Timers } from '../sync/syncEngine';
+import { SONG_SAVE_MESSAGE, SyncEngine, type Connectivity, type Timers } from '../sync/syncEngine';
 import { emptyWorkingSet, openSchedule, type WorkingSet } from '../sync/workingSet';
 import { pushRecent, removeRecent } from '../localStore/recentList';
 import type { RecentSource } from '../recentSearch';
@@ -48,6 +48,8 @@ export interface LibraryActions {
   openingFinished(): void;
   /** An operator change of the open schedule's items; the schedule takes the whole list. */
   changeItems(items: ScheduleItem[]): void;
+  /** An item edited on the live screen goes to the cloud song table (any kind of item). */
+  saveItemToCloud(id: ItemId): void;
   setTheme(theme: Theme): void;
   /** A song was used: it goes first in the recent list (kept per user, or "guest"). */
   useRecent(song: RecentSource): void;
@@ -108,7 +110,7 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
       },
       saveSong(song) {
         commit((set) => ({ ...set, songs: replaceOrAppend(set.songs, song) }));
-        if (signedIn()) void engine?.send('songs', song.id, { message: 'Erro ao salvar música no Supabase:' });
+        if (signedIn()) void engine?.send('songs', song.id, { message: SONG_SAVE_MESSAGE });
       },
       async deleteSong(id) {
         await (engine ? engine.delete('songs', id) : Promise.resolve(commit((set) => ({ ...set, songs: set.songs.filter((song) => String(song.id) !== String(id)) }))));
@@ -159,6 +161,9 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
           const schedule = commitWorkingItems(open, items, now());
           return { ...set, workingItems: items, schedules: set.schedules.map((entry) => (entry.id === open.id ? schedule : entry)) };
         });
+      },
+      saveItemToCloud(id) {
+        if (signedIn()) void engine?.sendItem(id);
       },
       setTheme(theme) {
         commit((set) => ({ ...set, theme }));

@@ -2,8 +2,9 @@
 // Pure: the engine supplies the bookkeeping it needs and performs the effects it asks for.
 // Beyond the plain rules, nothing here may lose an edit: a row older than the local copy never
 // replaces it (the newer copy is written back), a song's local-only fields stay, an empty
-// `slides` never empties a working item, and a newer open schedule with the same items still
-// brings in the items it changed, keeping the selection.
+// `slides` never empties a working item, a song row older than a working item leaves that item
+// alone (the echo of one live edit arriving after the next), and a newer open schedule with the
+// same items still brings in the items it changed, keeping the selection.
 import { normaliseTheme, type Theme } from '../../model/theme';
 import type { RemovedRecord, RecordKind } from '../localStore/localStore';
 import type { Schedule, ScheduleItem, Setlist, Song } from '../../model/records';
@@ -82,7 +83,8 @@ function applySong(set: WorkingSet, row: Song): RealtimeOutcome {
     songs = replaceOrAdd(set.songs, kept, 'last');
   }
   const matches = (item: ScheduleItem) =>
-    sameId(item.id, row.id) || (Boolean(row.apiId) && 'apiId' in item && item.apiId !== undefined && String(item.apiId) === String(row.apiId));
+    (sameId(item.id, row.id) || (Boolean(row.apiId) && 'apiId' in item && item.apiId !== undefined && String(item.apiId) === String(row.apiId))) &&
+    !isLater(item.updatedAt, row.updatedAt);
   const workingItems = set.workingItems.some(matches)
     ? set.workingItems.map((item) => (matches(item) ? overlaySong(item, row) : item))
     : set.workingItems;

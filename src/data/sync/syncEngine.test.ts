@@ -6,7 +6,7 @@ import type { Answer, Row, RowChange, SyncBackend, Table } from './syncBackend';
 import { emptyWorkingSet, type WorkingSet } from './workingSet';
 import { LocalStore, userKey } from '../localStore/localStore';
 import { memoryStorage } from '../localStore/storage';
-import type { Song } from '../../model/records';
+import type { ItemId, LyricsItem, ScheduleItem, Song } from '../../model/records';
 
 const T0 = Date.UTC(2026, 10, 4, 12);
 const iso = (ms: number) => new Date(ms).toISOString();
@@ -206,6 +206,50 @@ describe('realtime', () => {
     });
     expect(get().workingItems.map((i) => i.title)).toEqual(['Santo', 'Outro editado']);
     expect(get().selectedItemId).toBe(2);
+  });
+});
+
+describe('live edits of schedule items', () => {
+  async function withItems(items: ScheduleItem[]) {
+    const context = setup();
+    await context.engine.signedIn('u');
+    const schedule = { id: 's', name: 'Culto', date: '2026-11-04', songs: items, theme: context.get().theme, createdAt: iso(T0), updatedAt: iso(T0) };
+    context.engine.commit((set) => ({ ...set, schedules: [schedule], openScheduleId: 's', workingItems: items }));
+    const edit = (id: ItemId, change: Partial<LyricsItem>) =>
+      context.engine.commit((set) => ({ ...set, workingItems: set.workingItems.map((item) => (item.id === id ? ({ ...item, ...change } as ScheduleItem) : item)) }));
+    const echo = (id: string) => context.backend.listener!({ table: 'hnv-songs', event: 'UPDATE', row: context.backend.rows('hnv-songs').get(id)!, oldId: null });
+    return { ...context, edit, echo };
+  }
+
+  it('an unedited service song goes without slides, and neither its echo nor an older one undoes the edit on the air', async () => {
+    const service: LyricsItem = { id: 1, title: 'Santo', artist: 'A', slides: ['a', 'b'], apiProvider: 'lrclib', apiId: '77', isEdited: false, updatedAt: iso(T0) };
+    const typed: LyricsItem = { id: 2, title: 'Nossa', artist: 'A', slides: ['x'], updatedAt: iso(T0) };
+    const { engine, backend, store, get, edit, echo } = await withItems([service, typed]);
+    const edited = { slides: ['a', ' ', 'b'], slideGroups: ['Refrão', null, null], manualSlides: true, updatedAt: iso(T0 + 1) };
+    edit(1, edited);
+    await engine.sendItem(1);
+    expect(backend.rows('hnv-songs').get('1')?.slides).toEqual([]);
+    echo('1');
+    expect(get().workingItems[0]).toMatchObject(edited);
+
+    edit(2, { slides: ['y'], updatedAt: iso(T0 + 1) });
+    await engine.sendItem(2);
+    edit(2, { slides: ['z'], updatedAt: iso(T0 + 2) });
+    echo('2');
+    expect(get().workingItems[1].slides).toEqual(['z']);
+    expect(store.readIdList(userKey('synced_songs', 'u'))).toEqual(['1', '2']);
+  });
+
+  it.each([
+    [12, true],
+    ['12', true],
+    ['temp-1765700000000-0-7', false],
+    ['012', false],
+    ['1e3', false],
+  ])('the id %s reaches the song table: %s', async (id, written) => {
+    const { engine, backend } = await withItems([{ id, title: 'Item', artist: 'A', slides: ['x'], updatedAt: iso(T0) }]);
+    await engine.sendItem(id);
+    expect(backend.upserts.some((row) => row.id === String(id))).toBe(written);
   });
 });
 

@@ -5,9 +5,9 @@
 // clock, the timers, the connectivity and the working set are injected, so the program and the
 // tests in Node run the same code. Only the control window runs it.
 import { normaliseTheme } from '../../model/theme';
-import { isoTime, type Schedule, type Setlist, type Song } from '../../model/records';
+import { isoTime, type ItemId, type Schedule, type Setlist, type Song } from '../../model/records';
 import { expireCachedLyrics } from '../cachedLyrics';
-import { ensureUniqueIds, randomUuid } from '../ids';
+import { ensureUniqueIds, isSongTableId, randomUuid } from '../ids';
 import { filterValidSchedules } from '../schedules';
 import { nextStamp } from '../stamping';
 import {
@@ -67,6 +67,15 @@ export const OPENING_GUARD_MS = 1000;
 
 const TABLE_OF: Record<RecordKind, Table> = { songs: SONGS_TABLE, setlists: SETLISTS_TABLE, schedules: SCHEDULES_TABLE };
 const KINDS: RecordKind[] = ['setlists', 'schedules', 'songs'];
+
+interface SendOptions {
+  /** Logged on failure; null: silent. */
+  message?: string | null;
+  whole?: boolean;
+  markSynced?: boolean;
+}
+
+export const SONG_SAVE_MESSAGE = 'Erro ao salvar música no Supabase:';
 
 type Touched = Record<RecordKind, Set<string>> & { theme: boolean; items: boolean };
 const noneTouched = (): Touched => ({ songs: new Set(), setlists: new Set(), schedules: new Set(), theme: false, items: false });
@@ -240,7 +249,23 @@ export class SyncEngine {
    * Sends the record as it is when its turn comes (nothing when it has been deleted), with its
    * own stamp; marks it synced on success. `message` is logged on failure (null: silent).
    */
-  send(kind: RecordKind, id: string | number, options: { message?: string | null; whole?: boolean; markSynced?: boolean } = {}): Promise<void> {
+  send(kind: RecordKind, id: string | number, options: SendOptions = {}): Promise<void> {
+    return this.sendWhenDue(kind, String(id), () => this.current(kind, String(id)), options);
+  }
+
+  /**
+   * An item of the open schedule edited on the live screen goes to the song table as it is when
+   * its turn comes, in the same queue as the library song of that id. Only ids the table keeps
+   * go there.
+   */
+  sendItem(id: ItemId): Promise<void> {
+    if (!isSongTableId(id)) return Promise.resolve();
+    const text = String(id);
+    const item = () => (this.ports.get().workingItems.find((candidate) => String(candidate.id) === text) as Stamped | undefined) ?? null;
+    return this.sendWhenDue('songs', text, item, { message: SONG_SAVE_MESSAGE });
+  }
+
+  private sendWhenDue(kind: RecordKind, id: string, find: () => Stamped | null, options: SendOptions): Promise<void> {
     const backend = this.ports.backend;
     const userId = this.userId;
     const key = `${kind}:${id}`;
@@ -248,15 +273,15 @@ export class SyncEngine {
     const session = this.session;
     return this.queue.enqueue(key, async () => {
       if (session !== this.session) return;
-      const record = this.current(kind, String(id));
+      const record = find();
       if (!record) return;
       const answer = await backend.upsert(TABLE_OF[kind], this.rowOf(kind, record, userId, options.whole ?? false));
       if (answer.error) {
         if (options.message !== null) this.log.error(options.message ?? 'Erro ao salvar no Supabase:', answer.error.message);
         return;
       }
-      if (options.markSynced !== false) this.ports.store.addId(userKey(`synced_${kind}`, userId), String(id));
-      this.confirmed(kind, String(id), record.updatedAt);
+      if (options.markSynced !== false) this.ports.store.addId(userKey(`synced_${kind}`, userId), id);
+      this.confirmed(kind, id, record.updatedAt);
     });
   }
 

@@ -14,7 +14,7 @@ import type { ProjectionActions } from '../projection/projectionSlice';
 import { deriveLive, type LiveDerived } from './liveDerived';
 import { failureMessage, uploadMediaFiles, type PickedFile } from '../media/uploadMediaFiles';
 import * as operations from './liveOperations';
-import { initialLive, sameItemId, type LiveState, type LiveTab, type LiveWorld } from './liveWorld';
+import { initialLive, sameItemId, scheduleItem, type LiveState, type LiveTab, type LiveWorld } from './liveWorld';
 
 export interface LiveSliceState {
   live: LiveState;
@@ -26,7 +26,7 @@ export interface LiveSliceState {
 export interface LivePorts {
   /** The library's working set, read at each operation. */
   library(): WorkingSet;
-  libraryActions: Pick<LibraryActions, 'changeItems' | 'openSchedule' | 'closeSchedule' | 'selectItem' | 'uploadMedia'>;
+  libraryActions: Pick<LibraryActions, 'changeItems' | 'openSchedule' | 'closeSchedule' | 'selectItem' | 'saveItemToCloud' | 'uploadMedia'>;
   projection: Pick<ProjectionActions, 'setProjection' | 'resetVideo'>;
   /** Tells the operator an operation failed (a box with OK). */
   showError(message: string): void;
@@ -45,6 +45,7 @@ export interface LiveActions {
   step(direction: 1 | -1): void;
   /** The media browser's "Projetar agora". */
   projectMediaFile(file: operations.MediaFile): void;
+  /** Replaces the schedule's item of that id, stamped now, and writes it to the cloud song table. */
   updateItem(item: ScheduleItem): void;
   /** "ADICIONAR": uploads the files and appends them to the media item, or says why not. */
   addMediaFiles(id: ItemId, files: readonly PickedFile[]): Promise<void>;
@@ -129,13 +130,19 @@ export const liveSlice: SliceDefinition<'live', LiveSliceState, LiveActions, Liv
       goToSlide: (id, index) => apply((w) => operations.goToSlide(w, id, index)),
       step: (direction) => apply((w) => operations.step(w, direction)),
       projectMediaFile: (file) => apply((w) => operations.projectMediaFile(w, file, now())),
-      updateItem: (item) => apply((w) => operations.updateItem(w, item, now())),
+      updateItem(item) {
+        if (!scheduleItem(world(), item.id)) return;
+        apply((w) => operations.updateItem(w, item, now()));
+        ports.libraryActions.saveItemToCloud(item.id);
+      },
       async addMediaFiles(id, files) {
         if (get().uploadingMedia || files.length === 0) return;
         update((s) => ({ ...s, uploadingMedia: true }));
         try {
           const slides = await uploadMediaFiles(files, (file) => ports.libraryActions.uploadMedia(file));
+          const before = world();
           apply((w) => operations.appendMediaSlides(w, id, slides, now()));
+          if (world().items !== before.items) ports.libraryActions.saveItemToCloud(id);
         } catch (error) {
           ports.showError(failureMessage(error));
         } finally {

@@ -45,7 +45,8 @@ export interface RootKeyHandlers {
 /** Installs the keys on `target`; returns the uninstaller. */
 export function installRootKeys(target: Window, handlers: RootKeyHandlers): () => void {
   const onKeyDown = (event: KeyboardEvent) => {
-    const action = rootKeyAction(event);
+    // A focused widget that handled the press (a menu, a song lifted for reordering) keeps it.
+    const action = event.defaultPrevented ? null : rootKeyAction(event);
     if (!action) return;
     event.preventDefault();
     if (action.kind === 'switch') handlers.toggle(action.which);

@@ -2,7 +2,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 import type { DisplayGroupEntry } from '../groupLabels';
 import { centreKeyAction, type CentreKeyContext } from './centreKeys';
 import type { KeyPress } from './keyTarget';
-import { rootKeyAction } from './rootKeys';
+import { installRootKeys, rootKeyAction } from './rootKeys';
 
 afterEach(() => (document.body.innerHTML = ''));
 
@@ -31,6 +31,24 @@ describe('window keys', () => {
     ['Ctrl+A in a text area selects its text', press('a', { ctrlKey: true, target: inField('<textarea></textarea>') }), null],
     ['Ctrl+P in a drop-down list', press('p', { ctrlKey: true, target: inField('<select></select>') }), null],
   ])('%s', (_, event, expected) => expect(rootKeyAction(event)).toEqual(expected));
+
+  it('suppresses the default of a key it uses, and leaves a press a widget already handled', () => {
+    const done: string[] = [];
+    const stop = installRootKeys(window, {
+      toggle: (which) => done.push(which),
+      toggleOutputsDialog: () => done.push('outputs'),
+      showTab: (tab) => done.push(tab),
+    });
+    const used = new KeyboardEvent('keydown', { key: 'p', ctrlKey: true, cancelable: true });
+    const other = new KeyboardEvent('keydown', { key: 'a', cancelable: true });
+    const handled = new KeyboardEvent('keydown', { key: 'F1', cancelable: true });
+    handled.preventDefault();
+    for (const event of [used, other, handled]) window.dispatchEvent(event);
+    stop();
+    window.dispatchEvent(new KeyboardEvent('keydown', { key: 'F1' }));
+    expect(done).toEqual(['outputs']);
+    expect([used.defaultPrevented, other.defaultPrevented]).toEqual([true, false]);
+  });
 });
 
 // Verso 1 on slides 0–2 and 5, Refrão on 3–4 (the sections the operator grouped).

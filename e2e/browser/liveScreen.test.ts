@@ -138,6 +138,20 @@ describe('live control screen', () => {
     expect(await badge().innerText()).toBe('No ar');
   });
 
+  it('keys step, jump to sections and undo the last edit, each putting the slide on the air', async () => {
+    const key = (name: string) => control.keyboard.press(name);
+    await slide(0).click();
+    await key('ArrowRight');
+    await onAir().getByText('B dois').waitFor();
+    await key('2');
+    await onAir().getByText('B quatro').waitFor();
+    await key('Control+z');
+    await control.waitForFunction(() => window.__hinovaStore!.getState().state.live.derived.selectedDisplay?.slides?.length === 12);
+    expect(await slide(3).innerText()).toContain('B quatro');
+    await key('Control+y');
+    await control.waitForFunction(() => window.__hinovaStore!.getState().state.live.derived.selectedDisplay?.slides?.length === 13);
+  });
+
   it('the list view ends with "Fim da música", which cannot be clicked', async () => {
     await control.getByRole('button', { name: 'Visualização em Lista' }).click();
     const rows = control.getByTestId('list-slide');

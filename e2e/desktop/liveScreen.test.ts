@@ -6,7 +6,7 @@
 // The backend is a `hinova-server` of the test's own; the broadcast link is the program's own on
 // 47800, which must be free.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { By, Key, until, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { By, Key, Origin, until, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { startBackend, type Backend } from '../contract/support/backend';
 import { startDesktopApp, type DesktopApp } from './harness';
 import { inControl, outputHandle, poll, readIn } from './outputsSupport';
@@ -150,14 +150,32 @@ describe('the live control screen in the desktop program', () => {
 
   it('reorders the songs by their handles, with the keyboard and with the mouse', async () => {
     const handle = (id: number) => css(driver, `[data-testid="song-row"][data-item-id="${id}"] button[aria-label="Arrastar para reordenar"]`);
+    // The drag measures the rows in the frames after it starts: each step waits a little for it.
+    const settle = () => new Promise((r) => setTimeout(r, 200));
     await (await handle(1)).sendKeys(Key.SPACE);
+    await settle();
     await driver.actions().sendKeys(Key.ARROW_DOWN).perform();
+    await settle();
     await driver.actions().sendKeys(Key.SPACE).perform();
-    await driver.wait(async () => (await songOrder()).join() === '2,1', 5000);
+    await driver.wait(async () => (await songOrder()).join() === '2,1', 5000, 'a ordem depois do teclado');
 
-    const target = await css(driver, '[data-testid="song-row"][data-item-id="2"]');
-    await driver.actions().move({ origin: await handle(1) }).press().move({ origin: target, y: -4, duration: 300 }).move({ origin: target, y: -8, duration: 100 }).release().perform();
-    await driver.wait(async () => (await songOrder()).join() === '1,2', 5000);
+    // Points taken before the drag: once it starts, the other rows slide out of its way.
+    const [from, to] = (await driver.executeScript(`
+      const centre = (element) => { const r = element.getBoundingClientRect(); return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) }; };
+      return [centre(document.querySelector('[data-testid="song-row"][data-item-id="1"] button[aria-label="Arrastar para reordenar"]')),
+              centre(document.querySelector('[data-testid="song-row"][data-item-id="2"]'))];`)) as { x: number; y: number }[];
+    // The engine sends one pointer move per step: the first starts the drag, the second carries it.
+    await driver
+      .actions()
+      .move({ origin: Origin.VIEWPORT, ...from })
+      .press()
+      .move({ origin: Origin.VIEWPORT, x: from.x, y: from.y - 10 })
+      .pause(100)
+      .move({ origin: Origin.VIEWPORT, x: from.x, y: to.y - 4 })
+      .pause(200)
+      .release()
+      .perform();
+    await driver.wait(async () => (await songOrder()).join() === '1,2', 5000, 'a ordem depois do mouse');
   });
 
   it('a song\'s menu duplicates it, and deletes the copy after "EXCLUIR" in "Excluir Música"', async () => {

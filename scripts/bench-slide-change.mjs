@@ -13,6 +13,7 @@
 //   node scripts/bench-slide-change.mjs [fontSize ...]     (default: 48, which fits at once, and
 //   160, which makes every slide shrink)
 import { launchChromium, previewHarness } from './lib/browser.mjs';
+import { tasksOfMarks, traced } from './lib/trace.mjs';
 
 const CHANGES = 500;
 const FIRST_DRAWS = 100;
@@ -30,31 +31,9 @@ function slide(n, lineCount = 4) {
   return `${lines.join('\n')} ${n}`;
 }
 
-async function traced(page, run) {
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Tracing.start', {
-    transferMode: 'ReturnAsStream',
-    traceConfig: { includedCategories: ['disabled-by-default-devtools.timeline', 'blink.user_timing'] },
-  });
-  const result = await run();
-  const done = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
-  await cdp.send('Tracing.end');
-  const { stream } = await done;
-  let text = '';
-  for (;;) {
-    const chunk = await cdp.send('IO.read', { handle: stream });
-    text += chunk.base64Encoded ? Buffer.from(chunk.data, 'base64').toString() : chunk.data;
-    if (chunk.eof) break;
-  }
-  await cdp.send('IO.close', { handle: stream });
-  const events = JSON.parse(text).traceEvents ?? JSON.parse(text);
-  const marks = events.filter((e) => e.name === 'timed-draw');
-  const tasks = events.filter((e) => e.name === 'RunTask' && e.ph === 'X' && typeof e.tdur === 'number');
-  const cpu = marks
-    .map((mark) => tasks.find((task) => task.tid === mark.tid && task.ts <= mark.ts && mark.ts <= task.ts + task.dur))
-    .filter(Boolean)
-    .map((task) => task.tdur / 1000);
-  return { result, cpu };
+async function tracedDraws(page, run) {
+  const { result, events } = await traced(page, run);
+  return { result, cpu: tasksOfMarks(events, 'timed-draw').map((task) => task.tdur / 1000) };
 }
 
 const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
@@ -69,7 +48,7 @@ try {
   const figures = (list) =>
     `mediana ${percentile(list, 50).toFixed(2)} ms, p95 ${percentile(list, 95).toFixed(2)} ms, máx ${list.at(-1).toFixed(2)} ms`;
   // Draws every spec in turn with the harness's timing call, one frame apart.
-  const timeDraws = (timing, specs) => traced(page, () => page.evaluate(async ({ timing, specs }) => {
+  const timeDraws = (timing, specs) => tracedDraws(page, () => page.evaluate(async ({ timing, specs }) => {
     window.renderHarness.takeFitLayouts();
     const times = [];
     const factors = new Set();

@@ -5,6 +5,8 @@ import { useState } from 'react';
 import { openSchedule } from '../data/sync/workingSet';
 import type { ItemId } from '../model/records';
 import { startBroadcastLink } from '../platform/broadcastLink';
+import { BibleSearchMount } from './bible/BibleSearchMount';
+import { useBibleActions } from './bible/useBible';
 import { BroadcastLinkDialog } from './broadcastLink/BroadcastLinkDialog';
 import { OutputsDialog, type OutputsDoor } from './projection/OutputsDialog';
 import { useProjectionActions } from './projection/useProjection';
@@ -14,15 +16,14 @@ import { useWorkingSet } from './useWorkingSet';
 
 export interface ControlWorkspaceProps {
   onOpenSchedules: () => void;
-  /** Opens the Bible search; "Adicionar Versículos" is hidden without it. */
-  onAddVerses?: () => void;
   /** Opens the lyrics editor on an item; "Editar Letra" is hidden without it. */
   onEditLyrics?: (id: ItemId) => void;
   /** Opens the setlist editor with the schedule's songs; "Salvar como Setlist" is hidden without it. */
   onSaveAsSetlist?: () => void;
 }
 
-export function ControlWorkspace({ onOpenSchedules, onAddVerses, onEditLyrics, onSaveAsSetlist }: ControlWorkspaceProps) {
+export function ControlWorkspace({ onOpenSchedules, onEditLyrics, onSaveAsSetlist }: ControlWorkspaceProps) {
+  const { openSearch } = useBibleActions();
   const schedule = useWorkingSet(openSchedule);
   const { broadcastStarted } = useProjectionActions();
   const [outputsOpen, setOutputsOpen] = useState(false);
@@ -35,11 +36,18 @@ export function ControlWorkspace({ onOpenSchedules, onAddVerses, onEditLyrics, o
   return (
     <main className="flex h-full w-full bg-ground" data-testid="control-workspace">
       {schedule ? (
-        <LiveScreen schedule={schedule} onAddVerses={onAddVerses} onEditLyrics={onEditLyrics} onSaveAsSetlist={onSaveAsSetlist} />
+        <LiveScreen
+          schedule={schedule}
+          onOpenOutputs={openOutputs}
+          onAddVerses={openSearch}
+          onEditLyrics={onEditLyrics}
+          onSaveAsSetlist={onSaveAsSetlist}
+        />
       ) : (
         <WelcomeArea onOpenSchedules={onOpenSchedules} onOpenOutputs={openOutputs} />
       )}
       <OutputsDialog open={outputsOpen} onClose={() => setOutputsOpen(false)} onOpenDoor={openDoor} />
+      <BibleSearchMount />
       <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startBroadcastLink} onStarted={broadcastStarted} />
     </main>
   );

@@ -19,6 +19,9 @@ export interface GroupLegendEntry {
   color: string;
 }
 
+/** The labels the operator is offered first, in this order. */
+export const PRESET_LABELS: readonly string[] = ['Verso 1', 'Pré-Refrão', 'Refrão', 'Ponte', 'Final'];
+
 /** A label that names a section; empty and non-text entries continue the previous section. */
 export function presentLabel(value: unknown): string | null {
   return typeof value === 'string' && value.trim() !== '' ? value : null;
@@ -65,6 +68,13 @@ export function groupLegend(groups: readonly DisplayGroupEntry[]): GroupLegendEn
   return legend;
 }
 
+/** Whether a section begins at display slide `index`: the first slide of an occurrence of its label. */
+export function isGroupStart(groups: readonly DisplayGroupEntry[], index: number): boolean {
+  const entry = groups[index];
+  if (!entry) return false;
+  return entry.isStart || index === 0 || groups[index - 1]?.label !== entry.label;
+}
+
 /**
  * The display index where the next occurrence of `label` starts after `current`, wrapping to
  * the first occurrence; null when the label does not occur (no move).
@@ -76,8 +86,7 @@ export function nextGroupStart(
 ): number | null {
   const starts: number[] = [];
   groups.forEach((entry, index) => {
-    if (entry?.label !== label) return;
-    if (entry.isStart || index === 0 || groups[index - 1]?.label !== label) starts.push(index);
+    if (entry?.label === label && isGroupStart(groups, index)) starts.push(index);
   });
   if (starts.length === 0) return null;
   return starts.find((start) => start > current) ?? starts[0];

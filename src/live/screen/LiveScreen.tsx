@@ -3,6 +3,7 @@
 // the slide views only, the "Ao vivo" panel.
 import type { ItemId, Schedule } from '../../model/records';
 import { useLive } from '../control/useLive';
+import { PassageTranslationMenu } from '../bible/PassageTranslationMenu';
 import { LivePanel } from '../projection/LivePanel';
 import { SlideViews } from '../slideViews/SlideViews';
 import { CentrePlaceholder } from './CentrePlaceholder';
@@ -11,12 +12,13 @@ import { ScheduleSidebar } from './ScheduleSidebar';
 
 export interface LiveScreenProps {
   schedule: Schedule;
+  onOpenOutputs: () => void;
   onAddVerses?: () => void;
   onEditLyrics?: (id: ItemId) => void;
   onSaveAsSetlist?: () => void;
 }
 
-export function LiveScreen({ schedule, onAddVerses, onEditLyrics, onSaveAsSetlist }: LiveScreenProps) {
+export function LiveScreen({ schedule, onOpenOutputs, onAddVerses, onEditLyrics, onSaveAsSetlist }: LiveScreenProps) {
   const tab = useLive((s) => s.live.activeTab);
   const browsingMedia = useLive((s) => s.live.browsingMedia);
   const selected = useLive((s) => s.derived.selectedDisplay);
@@ -27,7 +29,11 @@ export function LiveScreen({ schedule, onAddVerses, onEditLyrics, onSaveAsSetlis
       {view === 'slides' ? (
         <>
           <div className="flex min-w-0 flex-1 flex-col">
-            <SlideViews />
+            <SlideViews
+              onOpenOutputs={onOpenOutputs}
+              translationSlot={<PassageTranslationMenu />}
+              onEditLyrics={onEditLyrics && selected ? () => onEditLyrics(selected.id) : undefined}
+            />
           </div>
           <LivePanel />
         </>

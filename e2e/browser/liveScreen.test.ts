@@ -1,0 +1,166 @@
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { startBackend, type Backend } from '../contract/support/backend';
+import { startBrowserRig, type BrowserRig } from './harness';
+import { appAddress, submitLogin } from './login';
+
+// The live control screen in Chromium: the control page (signed in on a backend of the test's
+// own, with a schedule of two songs) and an output pop-up in one context. Looking at another song
+// keeps the air; a slide click puts it on the air; the output switches and the slide edits reach
+// the output and the preview's badge.
+const SONG_A = { id: 1_700_000_000_101, title: 'Santo', artist: 'Coral', slides: ['Santo, santo, santo', 'Deus onipotente', 'Cedo de manhã'] };
+const SONG_B = {
+  id: 1_700_000_000_102,
+  title: 'Grande é o Senhor',
+  artist: 'Ministério',
+  slides: ['B um', 'B dois', 'B três', 'B quatro', 'B cinco', 'B seis', 'B sete', 'B oito', 'B nove', 'B dez', 'B onze', 'B doze'],
+  slideGroups: ['Verso 1'],
+};
+
+describe('live control screen', () => {
+  let rig: BrowserRig;
+  let backend: Backend;
+  let control: Page;
+  let output: Page;
+
+  beforeAll(async () => {
+    [rig, backend] = await Promise.all([startBrowserRig(), startBackend()]);
+    control = await rig.browser.newPage({ viewport: { width: 1280, height: 800 } });
+    await control.goto(appAddress(rig.origin, backend));
+    await submitLogin(control, 'Criar Conta', `ao.vivo.${process.pid}@igreja.test`, 'louvor-2026');
+    await control.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 15_000 });
+    await control.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 15_000 });
+    await control.evaluate(([a, b]) => {
+      const { library, live } = window.__hinovaStore!.getState().actions;
+      const now = new Date().toISOString();
+      const theme = { ...window.__hinovaStore!.getState().state.library.theme, transitionType: 'none' };
+      const id = crypto.randomUUID();
+      const items = [a, b].map((song) => ({ ...song, updatedAt: now }));
+      library.saveSchedule({ id, name: 'Culto de domingo', date: '2026-12-13', songs: items, theme, createdAt: now, updatedAt: now }, { create: true });
+      live.openSchedule(id);
+    }, [SONG_A, SONG_B] as const);
+    await control.getByTestId('slide-views').waitFor();
+
+    const record = await control.evaluate(async () => (await window.__hinovaOutputs!.listMonitors()).records[0]);
+    [output] = await Promise.all([control.waitForEvent('popup'), control.evaluate((r) => window.__hinovaOutputs!.activate(r, 'main'), record)]);
+    await output.getByTestId('projector').waitFor();
+  });
+  afterAll(async () => {
+    await Promise.all([rig?.close(), backend?.stop()]);
+  });
+
+  const onAir = () => output.getByTestId('aspect-box');
+  const badge = () => control.getByTestId('preview-badge');
+  const slide = (index: number) => control.locator(`[data-testid=filmstrip-slide][data-slide-index="${index}"]`);
+  const sync = () => control.getByRole('button', { name: 'Sincronizar projeção com a música atual' });
+  const selectItem = (id: number) => control.evaluate((itemId) => window.__hinovaStore!.getState().actions.live.selectItem(itemId), id);
+
+  it('looks at another song while the air keeps the first; a click puts the new slide on the air', async () => {
+    await slide(1).click();
+    await onAir().getByText('Deus onipotente').waitFor();
+    expect(await badge().innerText()).toBe('No ar');
+
+    await selectItem(SONG_B.id);
+    await control.getByTestId('slide-views-title').getByText(SONG_B.title).waitFor();
+    expect(await badge().innerText()).toBe('Prévia');
+    expect(await sync().isVisible()).toBe(true);
+    expect(await onAir().getByText('Deus onipotente').isVisible()).toBe(true);
+
+    await slide(2).click();
+    await onAir().getByText('B três').waitFor();
+    expect(await badge().innerText()).toBe('No ar');
+    expect(await sync().count()).toBe(0);
+  });
+
+  it('"Texto" empties the output and the preview, and the badge says so', async () => {
+    const panel = control.getByTestId('live-panel');
+    await panel.getByRole('button', { name: 'Texto' }).click();
+    await onAir().getByText('B três').waitFor({ state: 'detached' });
+    expect(await badge().innerText()).toBe('No ar · sem texto');
+    expect(await control.getByTestId('main-preview').getByText('B três').count()).toBe(0);
+
+    await selectItem(SONG_A.id);
+    expect(await badge().innerText()).toBe('Prévia');
+    expect(await control.getByTestId('main-preview').getByText('Santo, santo, santo').isVisible()).toBe(true);
+    await panel.getByRole('button', { name: 'Restaurar' }).click();
+    await onAir().getByText('B três').waitFor();
+  });
+
+  it('dragging the filmstrip scrolls it by twice the travel, and a click right after selects', async () => {
+    await selectItem(SONG_B.id);
+    const strip = control.getByTestId('filmstrip');
+    const box = (await strip.boundingBox())!;
+    await strip.evaluate((element) => {
+      element.scrollLeft = 0;
+    });
+    // Below the thumbnails' labels: the strip's own background.
+    const y = box.y + box.height - 4;
+    await control.mouse.move(box.x + 300, y);
+    await control.mouse.down();
+    await control.mouse.move(box.x + 200, y, { steps: 5 });
+    await control.mouse.up();
+    expect(await strip.evaluate((element) => element.scrollLeft)).toBe(200);
+    await slide(5).click();
+    await onAir().getByText('B seis').waitFor();
+  });
+
+  it('two slides grouped as "Refrão" split the section, and the chips jump between the occurrences', async () => {
+    await slide(3).click();
+    const bar = control.getByTestId('selection-bar');
+    await slide(5).click({ modifiers: ['Control'] });
+    expect(await bar.getByText('2 slides').isVisible()).toBe(true);
+    await control.keyboard.press('Escape');
+    await bar.waitFor({ state: 'detached' });
+    await slide(4).click({ modifiers: ['Shift'] });
+    expect(await bar.getByText('2 slides').isVisible()).toBe(true);
+    await bar.getByRole('button', { name: 'Refrão', exact: true }).click();
+    await bar.waitFor({ state: 'detached' });
+
+    const chip = (label: string) => control.getByTestId('group-chip').filter({ hasText: label });
+    expect(await control.getByTestId('group-chip').allInnerTexts()).toEqual(['1\nVerso 1', '2\nRefrão']);
+    await chip('Verso 1').click();
+    await onAir().getByText('B seis').waitFor();
+    await chip('Refrão').click();
+    await onAir().getByText('B quatro').waitFor();
+  });
+
+  it('an insert button puts a blank slide on the air at its place', async () => {
+    await slide(0).click();
+    await control.locator('[data-testid=insert-slide][data-insert-at="3"]').click();
+    await onAir().getByText('B um').waitFor({ state: 'detached' });
+    expect(await slide(3).getAttribute('aria-current')).toBe('true');
+    expect((await onAir().innerText()).trim()).toBe('');
+    const count = await control.evaluate(() => window.__hinovaStore!.getState().state.live.derived.selectedDisplay?.slides?.length);
+    expect(count).toBe(SONG_B.slides.length + 1);
+    expect(await badge().innerText()).toBe('No ar');
+  });
+
+  it('the list view ends with "Fim da música", which cannot be clicked', async () => {
+    await control.getByRole('button', { name: 'Visualização em Lista' }).click();
+    const rows = control.getByTestId('list-slide');
+    await rows.last().click();
+    const next = control.getByTestId('next-preview');
+    expect(await next.innerText()).toBe('Fim da música');
+    expect(await next.evaluate((element) => element.closest('button'))).toBeNull();
+    await rows.first().click();
+    await control.getByTestId('next-preview').click();
+    await onAir().getByText('B dois').waitFor();
+  });
+
+  it('"PREVIEW" shows two ticked views side by side, and a row brings back the single preview', async () => {
+    await control.getByRole('button', { name: 'Visualização em Slide' }).click();
+    await control.getByRole('button', { name: 'PREVIEW' }).click();
+    const tick = (label: string) => control.getByRole('checkbox', { name: `${label}: Marcar para exibir junto em grade (Multi-Preview)` });
+    await tick('Stage (Palco)').click();
+    expect(await control.getByTestId('main-preview').isVisible()).toBe(true);
+    await tick('Transmissão (Terço)').click();
+    const tiles = control.getByTestId('preview-tile');
+    await tiles.first().waitFor();
+    expect(await tiles.count()).toBe(2);
+    expect(await control.getByTestId('multi-preview').innerText()).toMatch(/STAGE \(PALCO\)[\s\S]*TRANSMISSÃO/);
+
+    await control.getByRole('button', { name: 'Background (Fundo)' }).click();
+    await control.getByTestId('main-preview').getByText('BACKGROUND').waitFor();
+    expect(await tiles.count()).toBe(0);
+  });
+});

@@ -7,9 +7,10 @@
 // 47800, which must be free.
 import { execFileSync } from 'node:child_process';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { By, Key, Origin, until, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { By, Key, Origin, until, type WebDriver } from 'selenium-webdriver';
 import { startBackend, type Backend } from '../contract/support/backend';
 import { startDesktopApp, type DesktopApp } from './harness';
+import { button, css, registerOperator, seedSchedule } from './operator';
 import { inControl, outputHandle, poll, readIn } from './outputsSupport';
 
 const ESTADO = 'http://127.0.0.1:47800/estado';
@@ -18,11 +19,6 @@ const SONGS = [
   { id: 2, title: 'Hino da Tarde', artist: 'Coral', slides: ['Outra canção'] },
 ];
 
-const css = (driver: WebDriver, selector: string, timeoutMs = 20_000): Promise<WebElement> =>
-  driver.wait(until.elementLocated(By.css(selector)), timeoutMs);
-/** A button by its own text (its icon's glyph name aside) or its label. */
-const button = (driver: WebDriver, name: string, within = ''): Promise<WebElement> =>
-  driver.wait(until.elementLocated(By.xpath(`${within}//button[text()[normalize-space(.)="${name}"] or @aria-label="${name}"]`)), 10_000);
 const dialogNamed = (name: string) => `//*[@role="dialog"][.//h2[normalize-space(.)="${name}"]]`;
 
 interface BroadcastAnswer {
@@ -63,20 +59,8 @@ describe('the live control screen in the desktop program', () => {
     backend = await startBackend();
     app = await startDesktopApp({ env: { HINOVA_BACKEND_URL: backend.url, HINOVA_BACKEND_ANON_KEY: backend.anonKey } });
     driver = app.driver;
-    await css(driver, '[data-testid="login-screen"]');
-    // Asked in the page: a handle to the overlay would go stale as it leaves.
-    await driver.wait(async () => (await driver.executeScript('return !document.querySelector("[data-testid=startup-overlay]")')) === true, 20_000);
-    await driver.findElement(By.xpath('//button[@role="tab" and text()="Criar Conta"]')).click();
-    await driver.findElement(By.css('input[name="email"]')).sendKeys(`tela.${Date.now()}@igreja.test`);
-    await driver.findElement(By.css('input[name="password"]')).sendKeys('louvor-2026');
-    await driver.findElement(By.xpath('//button[text()="CRIAR CONTA GRÁTIS"]')).click();
-    await driver.wait(async () => (await driver.executeScript('return window.__hinovaStore?.getState().state.library.loaded === true')) === true, 20_000);
-    await driver.executeScript(`
-      const store = window.__hinovaStore;
-      const now = new Date().toISOString();
-      const theme = { ...store.getState().state.library.theme, transitionType: 'none' };
-      store.getState().actions.library.saveSchedule({ id: crypto.randomUUID(), name: 'Culto de Domingo', date: '2026-03-08', songs: arguments[0], theme, createdAt: now, updatedAt: now });
-    `, SONGS);
+    await registerOperator(driver, 'tela');
+    await seedSchedule(driver, 'Culto de Domingo', SONGS);
   }, 120_000);
 
   afterAll(async () => {

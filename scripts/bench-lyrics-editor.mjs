@@ -8,11 +8,7 @@
 // the same spans is also read from a Chromium trace.
 //   npm run build && node scripts/bench-lyrics-editor.mjs
 //   (HINOVA_SERVER_BIN points at another hinova-server than build/server/hinova-server)
-import { existsSync } from 'node:fs';
-import { resolve } from 'node:path';
-import { preview } from 'vite';
-import { launchChromium, REPO_ROOT } from './lib/browser.mjs';
-import { signUp, startServer } from './lib/hinovaServer.mjs';
+import { lyricLine as line, ms, openBenchSchedule, percentile, WORDS } from './lib/hinovaServer.mjs';
 import { cpuBetweenMarks, traced } from './lib/trace.mjs';
 
 const BLOCKS = 60;
@@ -21,8 +17,6 @@ const KEYS = 200;
 const TYPED_BLOCK = 30;
 const LABELS = ['Verso 1', 'Pré-Refrão', 'Refrão', 'Ponte', 'Final'];
 
-const WORDS = 'graça amor santo glória louvor senhor reino paz luz fiel justo eterno poder vida cruz'.split(' ');
-const line = (n, k) => Array.from({ length: 4 + ((n + k) % 4) }, (_, w) => WORDS[(n * 3 + k * 5 + w) % WORDS.length]).join(' ');
 const song = {
   id: 1_700_000_000_600,
   title: 'Canção de sessenta blocos',
@@ -32,30 +26,9 @@ const song = {
   manualSlides: true,
 };
 
-const percentile = (values, p) => {
-  const list = [...values].sort((a, b) => a - b);
-  return list[Math.min(list.length - 1, Math.ceil((p / 100) * list.length) - 1)];
-};
-const ms = (value) => `${value.toFixed(1)} ms`;
-
-if (!existsSync(resolve(REPO_ROOT, 'dist/index.html'))) throw new Error('dist/ ausente: rode "npm run build" antes.');
-const server = await startServer();
-const site = await preview({ root: REPO_ROOT, logLevel: 'silent', preview: { host: '127.0.0.1', port: 0, strictPort: false, open: false } });
-const origin = `http://127.0.0.1:${site.httpServer.address().port}`;
-const browser = await launchChromium();
+const { page, close } = await openBenchSchedule(`bench.editor.${process.pid}@igreja.test`, [song]);
 try {
-  const page = await browser.context.newPage();
-  await page.goto(`${origin}/?backendUrl=${encodeURIComponent(server.url)}&backendAnonKey=${encodeURIComponent(server.anonKey)}`);
-  await signUp(page, `bench.editor.${process.pid}@igreja.test`);
-  await page.evaluate((item) => {
-    const { library, live, songEditor } = window.__hinovaStore.getState().actions;
-    const now = new Date().toISOString();
-    const id = crypto.randomUUID();
-    const theme = window.__hinovaStore.getState().state.library.theme;
-    library.saveSchedule({ id, name: 'Benchmark', date: '2026-12-13', songs: [{ ...item, updatedAt: now }], theme, createdAt: now, updatedAt: now }, { create: true });
-    live.openSchedule(id);
-    songEditor.open(item.id);
-  }, song);
+  await page.evaluate((id) => window.__hinovaStore.getState().actions.songEditor.open(id), song.id);
   const box = page.getByRole('textbox', { name: `Texto do bloco ${TYPED_BLOCK}` });
   await box.click();
   await page.keyboard.press('Control+End');
@@ -99,7 +72,5 @@ try {
   console.log(`  keydown → próximo quadro (parede): p95 ${ms(percentile(times, 95))}, mediana ${ms(percentile(times, 50))}, máx ${ms(Math.max(...times))}`);
   if (cpu.length) console.log(`  CPU do fio principal: p95 ${ms(percentile(cpu, 95))}, mediana ${ms(percentile(cpu, 50))}, máx ${ms(Math.max(...cpu))}`);
 } finally {
-  await browser.close();
-  await site.close();
-  await server.stop();
+  await close();
 }

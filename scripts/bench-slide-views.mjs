@@ -12,11 +12,7 @@
 // frame times of an idle page are given as the load's own share.
 //   npm run build && node scripts/bench-slide-views.mjs
 //   (HINOVA_SERVER_BIN points at another hinova-server than build/server/hinova-server)
-import { existsSync } from 'node:fs';
-import { resolve } from 'node:path';
-import { preview } from 'vite';
-import { launchChromium, REPO_ROOT } from './lib/browser.mjs';
-import { signUp, startServer } from './lib/hinovaServer.mjs';
+import { lyricLine as line, ms, openBenchSchedule, percentile } from './lib/hinovaServer.mjs';
 import { cpuBetweenMarks, tasksBetweenMarks, traced } from './lib/trace.mjs';
 
 const SLIDES = 300;
@@ -24,8 +20,6 @@ const SELECTIONS = 10;
 const CLICKS = 200;
 const SCROLL_STEP_PX = 80;
 
-const WORDS = 'graça amor santo glória louvor senhor reino paz luz fiel justo eterno poder vida cruz'.split(' ');
-const line = (n, k) => Array.from({ length: 4 + ((n + k) % 4) }, (_, w) => WORDS[(n * 3 + k * 5 + w) % WORDS.length]).join(' ');
 const longSong = {
   id: 1_700_000_000_300,
   title: 'Canção longa',
@@ -36,31 +30,8 @@ const longSong = {
 };
 const shortSong = { id: 1_700_000_000_301, title: 'Curta', artist: 'Benchmark', slides: ['Santo'] };
 
-const sorted = (values) => [...values].sort((a, b) => a - b);
-const percentile = (values, p) => {
-  const list = sorted(values);
-  return list[Math.min(list.length - 1, Math.ceil((p / 100) * list.length) - 1)];
-};
-const ms = (value) => `${value.toFixed(1)} ms`;
-
-if (!existsSync(resolve(REPO_ROOT, 'dist/index.html'))) throw new Error('dist/ ausente: rode "npm run build" antes.');
-const server = await startServer();
-const site = await preview({ root: REPO_ROOT, logLevel: 'silent', preview: { host: '127.0.0.1', port: 0, strictPort: false, open: false } });
-const origin = `http://127.0.0.1:${site.httpServer.address().port}`;
-const browser = await launchChromium();
+const { page, close } = await openBenchSchedule(`bench.${process.pid}@igreja.test`, [shortSong, longSong]);
 try {
-  const page = await browser.context.newPage();
-  await page.goto(`${origin}/?backendUrl=${encodeURIComponent(server.url)}&backendAnonKey=${encodeURIComponent(server.anonKey)}`);
-  await signUp(page, `bench.${process.pid}@igreja.test`);
-  await page.evaluate(([a, b]) => {
-    const { library, live } = window.__hinovaStore.getState().actions;
-    const now = new Date().toISOString();
-    const id = crypto.randomUUID();
-    const theme = window.__hinovaStore.getState().state.library.theme;
-    library.saveSchedule({ id, name: 'Benchmark', date: '2026-12-13', songs: [a, b].map((song) => ({ ...song, updatedAt: now })), theme, createdAt: now, updatedAt: now }, { create: true });
-    live.openSchedule(id);
-  }, [shortSong, longSong]);
-  await page.getByTestId('slide-views').waitFor();
   await page.evaluate(() => {
     window.__benchTasks = [];
     new PerformanceObserver((list) => window.__benchTasks.push(...list.getEntries().map((entry) => entry.duration))).observe({ type: 'longtask' });
@@ -187,7 +158,5 @@ try {
   const { cores, load } = await import('node:os').then((os) => ({ cores: os.cpus().length, load: os.loadavg()[0] }));
   console.log(`máquina: ${cores} núcleos, carga média de 1 min ${load.toFixed(2)} (compartilhada)`);
 } finally {
-  await browser.close();
-  await site.close();
-  await server.stop();
+  await close();
 }

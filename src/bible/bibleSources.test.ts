@@ -6,7 +6,9 @@ import { startFixtureServer, type FixtureServer } from '../../e2e/support/fixtur
 import { createBibleSources, type BibleSources } from './bibleSources';
 import { createChapterCache, type ChapterStorage } from './chapterCache';
 
-const TIMEOUT_MS = 150;
+// Long enough for a loaded machine to answer from loopback; a stall lasts far longer.
+const TIMEOUT_MS = 1_000;
+const STALL_MS = TIMEOUT_MS * 5;
 const JOHN_3 = sampleChapter('João', 3, 36);
 const BLJ_JOHN_3 = sampleChapter('BLJ João', 3, 36);
 
@@ -80,7 +82,7 @@ describe('the Brazilian API falls back to the collection', () => {
     ['500', () => api.route('GET', ROUTE, { status: 500, body: 'erro' })],
     ['200 with empty verses', () => api.route('GET', ROUTE, { body: { verses: [] } })],
     ['malformed JSON', () => api.route('GET', ROUTE, { body: '{"verses": [', contentType: 'application/json' })],
-    ['a stall', () => api.route('GET', ROUTE, { body: apiChapterBody('jo', 3, JOHN_3), delayMs: TIMEOUT_MS * 4 })],
+    ['a stall', () => api.route('GET', ROUTE, { body: apiChapterBody('jo', 3, JOHN_3), delayMs: STALL_MS })],
     ['a dropped connection', () => api.route('GET', ROUTE, { hangUp: true })],
     ['verses without number and text', () => api.route('GET', ROUTE, { body: { verses: [{ number: '1', text: 'x' }, { number: 2 }, {}, null] } })],
   ])('on %s', async (_case, script) => {
@@ -90,7 +92,7 @@ describe('the Brazilian API falls back to the collection', () => {
     const verses = await sources().fromApi('nvi', 'jo', 3);
     expect(verses[0]).toBe(`1. ${BLJ_JOHN_3[0]}`);
     expect(paths(collection)).toEqual(['/manifest.json', '/bibles/por_blj/txt/jhn.json']);
-    expect(Date.now() - started).toBeLessThan(TIMEOUT_MS * 3);
+    expect(Date.now() - started).toBeLessThan(STALL_MS - TIMEOUT_MS);
     const warning = vi.mocked(console.warn).mock.calls[0].join(' ');
     expect(warning).toMatch(/nvi.*jo.*3/);
     expect(console.error).not.toHaveBeenCalled();

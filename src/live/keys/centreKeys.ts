@@ -3,7 +3,7 @@
 // typed into a text field are ignored. Every slide chosen by key also goes on the air (the caller
 // selects through the live slice).
 import { groupLegend, nextGroupStart, type DisplayGroupEntry } from '../groupLabels';
-import { isTypingTarget, withCommand, type KeyPress } from './keyTarget';
+import { isInsideDialog, isTypingTarget, withCommand, type KeyPress } from './keyTarget';
 
 export type SlideView = 'filmstrip' | 'list' | 'grid';
 
@@ -44,6 +44,9 @@ function step(context: CentreKeyContext, by: number): CentreKeyAction | null {
 
 export function centreKeyAction(event: KeyPress, context: CentreKeyContext): CentreKeyMatch {
   if (isTypingTarget(event.target)) return NONE;
+  // Escape also reaches the panel from a dialog (it closes the dialog and empties the selection);
+  // every other key pressed in a dialog stays there, so no slide goes on the air behind it.
+  if (event.key !== 'Escape' && isInsideDialog(event.target)) return NONE;
   const { current } = context;
   if (withCommand(event)) {
     const letter = event.key.toLowerCase();

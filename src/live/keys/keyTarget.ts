@@ -6,6 +6,12 @@ export function isTypingTarget(target: EventTarget | null): boolean {
   return target instanceof HTMLElement && target.isContentEditable;
 }
 
+/** A press made inside an open dialog (a button of the lyrics editor, a menu item) is the dialog's. */
+export function isInsideDialog(target: EventTarget | null): boolean {
+  if (typeof Element === 'undefined' || !(target instanceof Element)) return false;
+  return target.closest('[role="dialog"], [role="alertdialog"]') !== null;
+}
+
 /** Ctrl, or Cmd on a Mac keyboard. */
 export const withCommand = (event: Pick<KeyboardEvent, 'ctrlKey' | 'metaKey'>): boolean => event.ctrlKey || event.metaKey;
 

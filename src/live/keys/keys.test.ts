@@ -15,6 +15,11 @@ function inField(tag: string): EventTarget {
   return document.body.firstElementChild!;
 }
 
+function inDialog(): EventTarget {
+  document.body.innerHTML = '<div role="dialog"><button></button></div>';
+  return document.querySelector('button')!;
+}
+
 describe('window keys', () => {
   it.each<[string, KeyPress, unknown]>([
     ['F1 hides the text', press('F1'), { kind: 'switch', which: 'clearText' }],
@@ -87,6 +92,8 @@ describe('centre panel keys', () => {
     ['Escape empties the multi-selection', press('Escape'), { multiSelected: true }, { kind: 'clearMultiSelection' }, false],
     ['Escape without one is the dialogs\'', press('Escape'), {}, null, false],
     ['typed in a field', press('Delete', { target: inField('<input>') }), {}, null, false],
+    ['an arrow on a button of a dialog', press('ArrowRight', { target: inDialog() }), {}, null, false],
+    ['Escape from a dialog still empties the selection', press('Escape', { target: inDialog() }), { multiSelected: true }, { kind: 'clearMultiSelection' }, false],
   ])('%s', (_, event, extra, action, preventDefault) => {
     expect(centreKeyAction(event, context(extra))).toEqual({ action, preventDefault });
   });

@@ -13,6 +13,8 @@ import { accountSlice, type AccountActions, type AccountPorts, type AccountState
 import { librarySlice, type LibraryActions, type LibraryPorts } from '../../data/library/librarySlice';
 import type { WorkingSet } from '../../data/sync/workingSet';
 import { bibleSlice, type BibleActions, type BiblePorts, type BibleState } from '../../live/bible/bibleSlice';
+import { songsSlice, type SongsActions, type SongsPorts, type SongsState } from '../../live/songs/songsSlice';
+import { programLyricsClient } from '../../data/lyrics/programLyricsClient';
 
 export interface ControlState {
   startup: StartupState;
@@ -23,6 +25,7 @@ export interface ControlState {
   live: LiveSliceState;
   bible: BibleState;
   slideEdits: SlideEditsState;
+  songs: SongsState;
 }
 
 export interface ControlActions {
@@ -34,6 +37,7 @@ export interface ControlActions {
   live: LiveActions;
   bible: BibleActions;
   slideEdits: SlideEditActions;
+  songs: SongsActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -48,6 +52,8 @@ export interface ControlPorts {
   live?: Pick<LivePorts, 'showError'>;
   /** Where passages come from and how a failure is told; without them no passage is found. */
   bible?: Pick<BiblePorts, 'sources' | 'notifyError'>;
+  /** The lyrics service; the one of this run's address unless a test gives its own. */
+  songs?: Pick<SongsPorts, 'client'>;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
   now?: () => number;
 }
@@ -73,6 +79,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       live: liveSlice.initial,
       bible: bibleSlice.initial,
       slideEdits: slideEditsSlice.initial,
+      songs: songsSlice.initial,
     },
     actions: {} as ControlActions,
   }));
@@ -91,7 +98,9 @@ export function createControlStore(ports: ControlPorts): ControlStore {
 
   const startup = mount(startupSlice, ports.startup);
   const titleBar = mount(titleBarSlice, ports.titleBar);
-  const library = mount(librarySlice, ports.library ?? { resources: () => new Promise(() => {}) });
+  // The library asks for lyrics when items arrive without them; the songs slice is made below.
+  const fillLyrics = (message: string, reuseLibrary: boolean) => void songs.fillWorkingItems({ message, reuseLibrary });
+  const library = mount(librarySlice, { resources: () => new Promise(() => {}), ...ports.library, fillLyrics });
   const account = mount(accountSlice, {
     connection: () => Promise.resolve(null),
     ...ports.account,
@@ -118,7 +127,14 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     library: () => store.getState().state.library,
     liveActions: live,
   });
-  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits } });
+  const songs = mount(songsSlice, {
+    client: programLyricsClient(),
+    ...ports.songs,
+    library: () => store.getState().state.library,
+    libraryActions: library,
+    live,
+  });
+  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songs } });
   followSession(store);
   followLibrary(store);
   return store;
@@ -145,14 +161,22 @@ function followSession(store: ControlStore): void {
 
 /**
  * Every change of the working set (edits, loads, other devices) reaches the live control, and a
- * new selected item starts the slide edits' history afresh.
+ * new selected item starts the slide edits' history afresh. A schedule just opened gets its
+ * missing lyrics before its autosave may run.
  */
 function followLibrary(store: ControlStore): void {
   let library = store.getState().state.library;
   store.subscribe(({ state, actions }) => {
     if (state.library === library) return;
+    const opened = state.library.openScheduleId !== null && state.library.openScheduleId !== library.openScheduleId;
     library = state.library;
+    if (opened) {
+      void actions.songs
+        .fillWorkingItems({ message: 'Erro ao pré-carregar letra no handleOpenSchedule:', reuseLibrary: true })
+        .finally(() => actions.library.openingFinished());
+    }
     actions.live.follow();
     actions.slideEdits.follow();
+    actions.songs.follow();
   });
 }

@@ -1,0 +1,60 @@
+// The add-song dialog of the live screen, open while the songs slice says so: mounted once beside
+// the screen, opened by "Adicionar Música". It joins the dialog's tabs to the store's flows.
+import { askConfirm } from '../../platform/dialogs';
+import type { ItemId, Song } from '../../model/records';
+import { useLiveActions } from '../control/useLive';
+import { effectiveLinesPerSlide } from '../linesPerSlide';
+import { useLibraryActions, useWorkingSet } from '../useWorkingSet';
+import { AddSongDialog } from './AddSongDialog';
+import { deleteFromLibraryQuestion } from './savedSongs';
+import { SavedSongsTab } from './SavedSongsTab';
+import { SetlistsTab } from './SetlistsTab';
+import { resolveSetlistEntry, songFromSearchRecord } from './songRecords';
+import { useSongs, useSongsActions } from './useSongs';
+import { WebSearchTab } from './WebSearchTab';
+
+export interface AddSongMountProps {
+  /** Opens the lyrics editor on an item; "Editar Letra" is hidden without it. */
+  onEditLyrics?: (id: ItemId) => void;
+}
+
+export function AddSongMount({ onEditLyrics }: AddSongMountProps) {
+  const open = useSongs((s) => s.addSongId !== null);
+  const songs = useWorkingSet((s) => s.songs);
+  const setlists = useWorkingSet((s) => s.setlists);
+  const theme = useWorkingSet((s) => s.theme);
+  const actions = useSongsActions();
+  const library = useLibraryActions();
+  const live = useLiveActions();
+
+  const deleteSong = async (song: Song) => {
+    if (await askConfirm(deleteFromLibraryQuestion(song.title))) await library.deleteSong(song.id);
+  };
+  const editLyrics =
+    onEditLyrics &&
+    ((song: Song) => {
+      live.selectItem(song.id);
+      onEditLyrics(song.id);
+    });
+
+  return (
+    <AddSongDialog
+      open={open}
+      onClose={actions.closeAddSong}
+      web={
+        <WebSearchTab
+          search={actions.searchLyrics}
+          onImport={(record) => actions.addSong(songFromSearchRecord(record, effectiveLinesPerSlide(null, theme), Date.now()))}
+        />
+      }
+      saved={<SavedSongsTab songs={songs} onAdd={(song) => actions.addSong(song)} onDelete={(song) => void deleteSong(song)} onEditLyrics={editLyrics} />}
+      setlists={
+        <SetlistsTab
+          setlists={setlists}
+          onImport={(entry) => actions.addSong(resolveSetlistEntry(entry, songs))}
+          onImportAll={(setlist) => actions.addSongs(setlist.songs.map((entry) => resolveSetlistEntry(entry, songs)))}
+        />
+      }
+    />
+  );
+}

@@ -6,7 +6,7 @@ import { appAddress, submitLogin } from './login';
 
 // The live control screen in Chromium: the control page (signed in on a backend of the test's
 // own, with a schedule of two songs) and an output pop-up in one context. Looking at another song
-// keeps the air; a slide click puts it on the air; the output switches and the slide edits reach
+// in the sidebar keeps the air; a slide click puts it on the air; the output switches and the slide edits reach
 // the output and the preview's badge.
 const SONG_A = { id: 1_700_000_000_101, title: 'Santo', artist: 'Coral', slides: ['Santo, santo, santo', 'Deus onipotente', 'Cedo de manhã'] };
 const SONG_B = {
@@ -41,9 +41,12 @@ describe('live control screen', () => {
     }, [SONG_A, SONG_B] as const);
     await control.getByTestId('slide-views').waitFor();
 
-    const record = await control.evaluate(async () => (await window.__hinovaOutputs!.listMonitors()).records[0]);
-    [output] = await Promise.all([control.waitForEvent('popup'), control.evaluate((r) => window.__hinovaOutputs!.activate(r, 'main'), record)]);
+    await control.getByRole('button', { name: 'PROJETAR' }).click();
+    const card = control.getByTestId('monitor-card').first();
+    [output] = await Promise.all([control.waitForEvent('popup'), card.getByRole('button', { name: 'Ativar' }).click()]);
     await output.getByTestId('projector').waitFor();
+    await control.keyboard.press('Escape');
+    await control.getByRole('button', { name: 'ENCERRAR PROJEÇÃO' }).waitFor();
   });
   afterAll(async () => {
     await Promise.all([rig?.close(), backend?.stop()]);
@@ -53,7 +56,7 @@ describe('live control screen', () => {
   const badge = () => control.getByTestId('preview-badge');
   const slide = (index: number) => control.locator(`[data-testid=filmstrip-slide][data-slide-index="${index}"]`);
   const sync = () => control.getByRole('button', { name: 'Sincronizar projeção com a música atual' });
-  const selectItem = (id: number) => control.evaluate((itemId) => window.__hinovaStore!.getState().actions.live.selectItem(itemId), id);
+  const selectItem = (id: number) => control.locator(`[data-testid=song-row][data-item-id="${id}"]`).click();
 
   it('looks at another song while the air keeps the first; a click puts the new slide on the air', async () => {
     await slide(1).click();
@@ -133,6 +136,20 @@ describe('live control screen', () => {
     const count = await control.evaluate(() => window.__hinovaStore!.getState().state.live.derived.selectedDisplay?.slides?.length);
     expect(count).toBe(SONG_B.slides.length + 1);
     expect(await badge().innerText()).toBe('No ar');
+  });
+
+  it('keys step, jump to sections and undo the last edit, each putting the slide on the air', async () => {
+    const key = (name: string) => control.keyboard.press(name);
+    await slide(0).click();
+    await key('ArrowRight');
+    await onAir().getByText('B dois').waitFor();
+    await key('2');
+    await onAir().getByText('B quatro').waitFor();
+    await key('Control+z');
+    await control.waitForFunction(() => window.__hinovaStore!.getState().state.live.derived.selectedDisplay?.slides?.length === 12);
+    expect(await slide(3).innerText()).toContain('B quatro');
+    await key('Control+y');
+    await control.waitForFunction(() => window.__hinovaStore!.getState().state.live.derived.selectedDisplay?.slides?.length === 13);
   });
 
   it('the list view ends with "Fim da música", which cannot be clicked', async () => {

@@ -4,7 +4,7 @@
 // benchmark.
 import { useEffect } from 'react';
 import type { ProjectionActions, ProjectionState } from '../live/projection/projectionSlice';
-import { installOutputKeys } from '../live/projection/outputKeys';
+import { installRootKeys } from '../live/keys/rootKeys';
 import type { ControlStore } from './store/createControlStore';
 
 declare global {
@@ -17,10 +17,14 @@ export function useProjectionControl(store: ControlStore): void {
   useEffect(() => {
     const actions = store.getState().actions.projection;
     const stop = actions.start();
-    const stopKeys = installOutputKeys(window, (which) => {
-      if (which === 'clearText') actions.toggleClearText();
-      else if (which === 'clearBg') actions.toggleClearBg();
-      else actions.toggleLive();
+    const stopKeys = installRootKeys(window, {
+      toggle(which) {
+        if (which === 'clearText') actions.toggleClearText();
+        else if (which === 'clearBg') actions.toggleClearBg();
+        else actions.toggleLive();
+      },
+      toggleOutputsDialog: () => actions.toggleOutputsDialog(),
+      showTab: (tab) => store.getState().actions.live.showTab(tab),
     });
     if (navigator.webdriver) window.__hinovaOutputs = { ...actions, state: () => store.getState().state.projection };
     return () => {

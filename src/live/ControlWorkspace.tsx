@@ -10,7 +10,7 @@ import { AddSongMount } from './songs/AddSongMount';
 import { useBibleActions } from './bible/useBible';
 import { BroadcastLinkDialog } from './broadcastLink/BroadcastLinkDialog';
 import { OutputsDialog, type OutputsDoor } from './projection/OutputsDialog';
-import { useProjectionActions } from './projection/useProjection';
+import { useProjection, useProjectionActions } from './projection/useProjection';
 import { LiveScreen } from './screen/LiveScreen';
 import { WelcomeArea } from './screen/WelcomeArea';
 import { useWorkingSet } from './useWorkingSet';
@@ -26,10 +26,10 @@ export interface ControlWorkspaceProps {
 export function ControlWorkspace({ onOpenSchedules, onEditLyrics, onSaveAsSetlist }: ControlWorkspaceProps) {
   const { openSearch } = useBibleActions();
   const schedule = useWorkingSet(openSchedule);
-  const { broadcastStarted } = useProjectionActions();
-  const [outputsOpen, setOutputsOpen] = useState(false);
+  const outputsOpen = useProjection((s) => s.outputsDialogOpen);
+  const { broadcastStarted, showOutputsDialog } = useProjectionActions();
   const [linkOpen, setLinkOpen] = useState(false);
-  const openOutputs = () => setOutputsOpen(true);
+  const openOutputs = () => showOutputsDialog(true);
   const openDoor = (door: OutputsDoor) => {
     if (door === 'broadcastLink') setLinkOpen(true);
   };
@@ -47,7 +47,7 @@ export function ControlWorkspace({ onOpenSchedules, onEditLyrics, onSaveAsSetlis
       ) : (
         <WelcomeArea onOpenSchedules={onOpenSchedules} onOpenOutputs={openOutputs} />
       )}
-      <OutputsDialog open={outputsOpen} onClose={() => setOutputsOpen(false)} onOpenDoor={openDoor} />
+      <OutputsDialog open={outputsOpen} onClose={() => showOutputsDialog(false)} onOpenDoor={openDoor} />
       <BibleSearchMount />
       <AddSongMount onEditLyrics={onEditLyrics} />
       <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startBroadcastLink} onStarted={broadcastStarted} />

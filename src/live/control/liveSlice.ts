@@ -57,6 +57,8 @@ export interface LiveActions {
   openSchedule(id: string): void;
   closeSchedule(): void;
   changeTab(tab: LiveTab): void;
+  /** Shift+1, 2, 3: only the tab changes, the selection stays. */
+  showTab(tab: LiveTab): void;
   setBrowsingMedia(browsing: boolean): void;
   /** The working set changed (an edit, a load, another device): re-derive and feed the air. */
   follow(): void;
@@ -173,6 +175,7 @@ export const liveSlice: SliceDefinition<'live', LiveSliceState, LiveActions, Liv
         ports.libraryActions.closeSchedule();
       },
       changeTab: (tab) => apply((w) => operations.changeTab(w, tab)),
+      showTab: (tab) => apply((w) => (w.live.activeTab === tab ? w : { ...w, live: { ...w.live, activeTab: tab } })),
       setBrowsingMedia: (browsing) => apply((w) => ({ ...w, live: { ...w.live, browsingMedia: browsing } })),
       follow() {
         if (applying) return;

@@ -48,6 +48,8 @@ export interface ProjectionState {
   span: SpanSlot | null;
   /** Set once the broadcast link was started in this run; from then on it is published. */
   broadcastPort: number | null;
+  /** The outputs panel is open (its button, "PROJETAR", "SAÍDAS" and Ctrl+P share it). */
+  outputsDialogOpen: boolean;
 }
 
 export interface ProjectionPorts {
@@ -86,6 +88,8 @@ export interface ProjectionActions {
   deactivateAll(): void;
   setSpan(span: SpanSlot | null): void;
   broadcastStarted(port: number): void;
+  showOutputsDialog(open: boolean): void;
+  toggleOutputsDialog(): void;
 }
 
 export const initialProjection = (): ProjectionState => ({
@@ -99,6 +103,7 @@ export const initialProjection = (): ProjectionState => ({
   monitors: null,
   span: null,
   broadcastPort: null,
+  outputsDialogOpen: false,
 });
 
 /** The frames of every open output (and the wide screen while on), as one snapshot. */
@@ -257,6 +262,12 @@ export const projectionSlice: SliceDefinition<'projection', ProjectionState, Pro
       broadcastStarted(port) {
         update((s) => ({ ...s, broadcastPort: port }));
         publish();
+      },
+      showOutputsDialog(open) {
+        if (get().outputsDialogOpen !== open) update((s) => ({ ...s, outputsDialogOpen: open }));
+      },
+      toggleOutputsDialog() {
+        update((s) => ({ ...s, outputsDialogOpen: !s.outputsDialogOpen }));
       },
     };
   },

@@ -21,26 +21,16 @@ import { PanelHeader, type ViewMode } from './PanelHeader';
 import type { PreviewView } from './previewViews';
 import { SelectionBar } from './SelectionBar';
 import type { SlidesViewProps } from './slidesViewProps';
-import { useCompactMode } from './useCompactMode';
+import { useCompactMode, useWindowWidth } from './useCompactMode';
+import { gridColumns } from './gridColumns';
+import { useCentreKeys } from '../keys/useCentreKeys';
 
 export type SlideViewsProps = FooterSlots;
 
-/**
- * The multi-selection, emptied whenever another item is selected and by Escape (the same press
- * also closes the dialog on top, if any: the selection is the panel's own, so it listens itself).
- */
+/** The multi-selection, emptied whenever another item is selected (and by Escape, a panel key). */
 function useMultiSelection(itemId: unknown) {
   const [picked, setPicked] = useState<number[]>([]);
   useEffect(() => setPicked([]), [itemId]);
-  const empty = picked.length === 0;
-  useEffect(() => {
-    if (empty) return;
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') setPicked([]);
-    };
-    window.addEventListener('keydown', onKey);
-    return () => window.removeEventListener('keydown', onKey);
-  }, [empty]);
   const set = useMemo(() => new Set(picked), [picked]);
   return [picked, set, setPicked] as const;
 }
@@ -88,6 +78,19 @@ function Panel({ item, slots }: { item: SelectedDisplayItem; slots: SlideViewsPr
     item, theme, current, picked: pickedSet, onSlideClick, onInsert: offered.insert ? insertSlide : undefined,
   };
   const groups = item.displayGroups ?? [];
+  const width = useWindowWidth();
+  useCentreKeys(
+    {
+      view: mode,
+      current,
+      count: item.slides?.length ?? 0,
+      columns: compact ? 1 : gridColumns(width),
+      groups,
+      multiSelected: picked.length > 0,
+      offered,
+    },
+    () => setPicked([]),
+  );
   const video = themeVideo(theme.backgroundImage);
 
   let body: ReactNode;

@@ -1,8 +1,9 @@
 // "Salvas": the library's songs under a filter, each with "Editar Letra" (when the editor is
 // there), "Excluir da Biblioteca" and "ADICIONAR". Only the rows in view are drawn, so typing in
-// the filter stays quick with thousands of songs.
+// the filter stays quick with thousands of songs; the rows' hints are the browser's own titles,
+// as a tooltip component per row would be mounted again at every key.
 import { useVirtualizer } from '@tanstack/react-virtual';
-import { useDeferredValue, useMemo, useRef, useState } from 'react';
+import { useMemo, useRef, useState } from 'react';
 import { Button } from '../../lib/ui/Button';
 import { IconButton } from '../../lib/ui/IconButton';
 import { TextField } from '../../lib/ui/TextField';
@@ -20,10 +21,8 @@ export interface SavedSongsTabProps {
 
 export function SavedSongsTab({ songs, onAdd, onDelete, onEditLyrics }: SavedSongsTabProps) {
   const [filter, setFilter] = useState('');
-  // The field answers the key at once; the list follows when the browser has time.
-  const shownFilter = useDeferredValue(filter);
   const index = useMemo(() => indexSavedSongs(songs), [songs]);
-  const shown = useMemo(() => filterSavedSongs(index, shownFilter), [index, shownFilter]);
+  const shown = useMemo(() => filterSavedSongs(index, filter), [index, filter]);
   const scroller = useRef<HTMLDivElement>(null);
   const virtualizer = useVirtualizer({
     count: shown.length,
@@ -60,8 +59,8 @@ export function SavedSongsTab({ songs, onAdd, onDelete, onEditLyrics }: SavedSon
                     </span>
                     <span className="block truncate text-xs text-white/50">{song.artist}</span>
                   </span>
-                  {onEditLyrics && <IconButton icon="edit" label="Editar Letra" onClick={() => onEditLyrics(song)} />}
-                  <IconButton icon="delete" label="Excluir da Biblioteca" onClick={() => onDelete(song)} />
+                  {onEditLyrics && <IconButton icon="edit" label="Editar Letra" tooltip={false} title="Editar Letra" onClick={() => onEditLyrics(song)} />}
+                  <IconButton icon="delete" label="Excluir da Biblioteca" tooltip={false} title="Excluir da Biblioteca" onClick={() => onDelete(song)} />
                   <Button variant="primary" onClick={() => onAdd(song)}>
                     ADICIONAR
                   </Button>

@@ -43,12 +43,12 @@ describe('lyrics search and import', () => {
     await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 15_000 });
     await page.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 15_000 });
     await page.evaluate(() => {
-      const { library, live } = window.__hinovaStore!.getState().actions;
+      const { library } = window.__hinovaStore!.getState().actions;
       const now = new Date().toISOString();
-      const id = crypto.randomUUID();
-      library.saveSchedule({ id, name: 'Culto de domingo', date: '2026-12-13', songs: [], theme: window.__hinovaStore!.getState().state.library.theme, createdAt: now, updatedAt: now }, { create: true });
-      live.openSchedule(id);
+      library.saveSchedule({ id: crypto.randomUUID(), name: 'Culto de domingo', date: '2026-12-13', songs: [], theme: window.__hinovaStore!.getState().state.library.theme, createdAt: now, updatedAt: now }, { create: true });
     });
+    await page.getByRole('button', { name: 'Abrir Programação' }).first().click();
+    await page.locator('[data-testid=schedule-row]', { hasText: 'Culto de domingo' }).getByRole('button').first().click();
     await page.getByTestId('schedule-sidebar').waitFor();
   });
   afterAll(async () => {

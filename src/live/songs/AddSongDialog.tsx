@@ -1,5 +1,5 @@
-// "Novo Louvor": the add-song dialog with its four tabs. The search tab is first and active at
-// every opening; the title names the current tab. Every tab hands its song to the add-song flow,
+// "Novo Louvor": the add-song dialog with its four tabs. The search tab is first and active when
+// it mounts (the caller mounts it afresh at each opening); the title names the current tab. Every tab hands its song to the add-song flow,
 // which closes the dialog. The "Manual" tab's form is drawn by `manualTab` when given.
 import { useState, type ReactNode } from 'react';
 import { Dialog } from '../../lib/ui/Dialog';
@@ -26,12 +26,8 @@ export interface AddSongDialogProps {
 export function AddSongDialog({ open, onClose, web, saved, setlists, manual = null }: AddSongDialogProps) {
   const [tab, setTab] = useState<AddSongTab>('web');
   const current = ADD_SONG_TABS.find((entry) => entry.value === tab) ?? ADD_SONG_TABS[0];
-  const close = () => {
-    onClose();
-    setTab('web');
-  };
   return (
-    <Dialog open={open} onClose={close} title={`Novo Louvor ${current.title}`} icon="library_add" size="large" escapeRank="addSong">
+    <Dialog open={open} onClose={onClose} title={`Novo Louvor ${current.title}`} icon="library_add" size="large" escapeRank="addSong">
       <Tabs label="Origem da música" value={tab} onValueChange={(value) => setTab(value as AddSongTab)} tabs={ADD_SONG_TABS}>
         <div className="mt-4">
           <TabPanel value="web">{web}</TabPanel>

@@ -19,7 +19,7 @@ export interface AddSongMountProps {
 }
 
 export function AddSongMount({ onEditLyrics }: AddSongMountProps) {
-  const open = useSongs((s) => s.addSongId !== null);
+  const opening = useSongs((s) => s.addSongId);
   const songs = useWorkingSet((s) => s.songs);
   const setlists = useWorkingSet((s) => s.setlists);
   const theme = useWorkingSet((s) => s.theme);
@@ -38,8 +38,10 @@ export function AddSongMount({ onEditLyrics }: AddSongMountProps) {
     });
 
   return (
+    // A new opening is a new dialog: the search tab first, every field and result empty.
     <AddSongDialog
-      open={open}
+      key={opening ?? 'fechado'}
+      open={opening !== null}
       onClose={actions.closeAddSong}
       web={
         <WebSearchTab

@@ -180,4 +180,31 @@ describe('live control screen', () => {
     await control.getByTestId('main-preview').getByText('BACKGROUND').waitFor();
     expect(await tiles.count()).toBe(0);
   });
+
+  it('"Link para OBS" outside the installed program says in red why there is no link', async () => {
+    await control.getByRole('button', { name: 'ENCERRAR PROJEÇÃO' }).click();
+    await control.getByRole('button', { name: /Link para OBS/ }).click();
+    const failure = control.getByText('Não foi possível iniciar o link. Ele funciona no aplicativo instalado, e a porta 47800 precisa estar livre.');
+    await failure.waitFor();
+    // Tailwind's red, whatever colour space the engine reports it in.
+    expect(await failure.getAttribute('class')).toMatch(/\btext-red-\d+\b/);
+    await control.keyboard.press('Escape');
+    await failure.waitFor({ state: 'detached' });
+  });
+
+  it('on a narrow window the "Ao vivo" panel slides in over the slides from its handle', async () => {
+    await control.setViewportSize({ width: 900, height: 700 });
+    const drawer = control.getByTestId('live-drawer');
+    expect(await drawer.getAttribute('data-open')).toBe('false');
+    await control.getByRole('button', { name: 'Abrir o painel Ao vivo' }).click();
+    await drawer.getByRole('button', { name: 'Texto' }).click();
+    expect(await drawer.getByRole('button', { name: 'Texto' }).getAttribute('aria-pressed')).toBe('true');
+    await onAir().getByText('B dois').waitFor({ state: 'detached' });
+    await drawer.getByRole('button', { name: 'Restaurar' }).click();
+    await onAir().getByText('B dois').waitFor();
+    await control.getByRole('button', { name: 'Recolher o painel Ao vivo' }).click();
+    expect(await drawer.getAttribute('data-open')).toBe('false');
+    await control.setViewportSize({ width: 1280, height: 800 });
+    await drawer.waitFor({ state: 'detached' });
+  });
 });

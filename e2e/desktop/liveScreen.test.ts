@@ -5,10 +5,12 @@
 // reordered, duplicated and deleted, the schedule closed from the title bar and deleted.
 // The backend is a `hinova-server` of the test's own; the broadcast link is the program's own on
 // 47800, which must be free.
+import { execFileSync } from 'node:child_process';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { By, Key, until, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { By, Key, Origin, until, type WebDriver } from 'selenium-webdriver';
 import { startBackend, type Backend } from '../contract/support/backend';
 import { startDesktopApp, type DesktopApp } from './harness';
+import { button, css, registerOperator, seedSchedule } from './operator';
 import { inControl, outputHandle, poll, readIn } from './outputsSupport';
 
 const ESTADO = 'http://127.0.0.1:47800/estado';
@@ -17,11 +19,6 @@ const SONGS = [
   { id: 2, title: 'Hino da Tarde', artist: 'Coral', slides: ['Outra canção'] },
 ];
 
-const css = (driver: WebDriver, selector: string, timeoutMs = 20_000): Promise<WebElement> =>
-  driver.wait(until.elementLocated(By.css(selector)), timeoutMs);
-/** A button by its own text (its icon's glyph name aside) or its label. */
-const button = (driver: WebDriver, name: string, within = ''): Promise<WebElement> =>
-  driver.wait(until.elementLocated(By.xpath(`${within}//button[text()[normalize-space(.)="${name}"] or @aria-label="${name}"]`)), 10_000);
 const dialogNamed = (name: string) => `//*[@role="dialog"][.//h2[normalize-space(.)="${name}"]]`;
 
 interface BroadcastAnswer {
@@ -62,20 +59,8 @@ describe('the live control screen in the desktop program', () => {
     backend = await startBackend();
     app = await startDesktopApp({ env: { HINOVA_BACKEND_URL: backend.url, HINOVA_BACKEND_ANON_KEY: backend.anonKey } });
     driver = app.driver;
-    await css(driver, '[data-testid="login-screen"]');
-    // Asked in the page: a handle to the overlay would go stale as it leaves.
-    await driver.wait(async () => (await driver.executeScript('return !document.querySelector("[data-testid=startup-overlay]")')) === true, 20_000);
-    await driver.findElement(By.xpath('//button[@role="tab" and text()="Criar Conta"]')).click();
-    await driver.findElement(By.css('input[name="email"]')).sendKeys(`tela.${Date.now()}@igreja.test`);
-    await driver.findElement(By.css('input[name="password"]')).sendKeys('louvor-2026');
-    await driver.findElement(By.xpath('//button[text()="CRIAR CONTA GRÁTIS"]')).click();
-    await driver.wait(async () => (await driver.executeScript('return window.__hinovaStore?.getState().state.library.loaded === true')) === true, 20_000);
-    await driver.executeScript(`
-      const store = window.__hinovaStore;
-      const now = new Date().toISOString();
-      const theme = { ...store.getState().state.library.theme, transitionType: 'none' };
-      store.getState().actions.library.saveSchedule({ id: crypto.randomUUID(), name: 'Culto de Domingo', date: '2026-03-08', songs: arguments[0], theme, createdAt: now, updatedAt: now });
-    `, SONGS);
+    await registerOperator(driver, 'tela');
+    await seedSchedule(driver, 'Culto de Domingo', SONGS);
   }, 120_000);
 
   afterAll(async () => {
@@ -86,8 +71,7 @@ describe('the live control screen in the desktop program', () => {
   it('starts the broadcast link from the outputs panel and copies its address', async () => {
     await (await button(driver, 'SAÍDAS')).click();
     await (await driver.wait(until.elementLocated(By.xpath('//button[.//span[text()="Link para OBS"]]')), 10_000)).click();
-    const field = await css(driver, '[data-testid="broadcast-link"]');
-    await driver.wait(async () => (await field.getAttribute('value')) === 'http://localhost:47800/saida', 10_000);
+    await driver.wait(async () => (await (await css(driver, '[data-testid="broadcast-link"]')).getAttribute('value')) === 'http://localhost:47800/saida', 10_000);
     await (await button(driver, 'Copiar')).click();
     await button(driver, 'Copiado');
     // Publishing began with the port: the first state is there, nothing on the air yet.
@@ -112,11 +96,12 @@ describe('the live control screen in the desktop program', () => {
     await outputShows('Segunda estrofe');
     await nextBroadcast('Segunda estrofe');
 
-    const texto = await button(driver, 'Texto', '//*[@data-testid="live-panel"]');
-    await texto.click();
+    // Found again at each press: a handle kept across the steps may outlive its node.
+    const texto = async () => (await button(driver, 'Texto', '//*[@data-testid="live-panel"]')).click();
+    await texto();
     await outputShows('');
     await nextBroadcast('');
-    await texto.click();
+    await texto();
     await outputShows('Segunda estrofe');
     await nextBroadcast('Segunda estrofe');
 
@@ -150,14 +135,36 @@ describe('the live control screen in the desktop program', () => {
 
   it('reorders the songs by their handles, with the keyboard and with the mouse', async () => {
     const handle = (id: number) => css(driver, `[data-testid="song-row"][data-item-id="${id}"] button[aria-label="Arrastar para reordenar"]`);
+    // The drag measures the rows in the frames after it starts: each step waits a little for it.
+    const settle = () => new Promise((r) => setTimeout(r, 200));
     await (await handle(1)).sendKeys(Key.SPACE);
+    await settle();
     await driver.actions().sendKeys(Key.ARROW_DOWN).perform();
+    await settle();
     await driver.actions().sendKeys(Key.SPACE).perform();
-    await driver.wait(async () => (await songOrder()).join() === '2,1', 5000);
+    await driver.wait(async () => (await songOrder()).join() === '2,1', 5000, 'a ordem depois do teclado');
 
-    const target = await css(driver, '[data-testid="song-row"][data-item-id="2"]');
-    await driver.actions().move({ origin: await handle(1) }).press().move({ origin: target, y: -4, duration: 300 }).move({ origin: target, y: -8, duration: 100 }).release().perform();
-    await driver.wait(async () => (await songOrder()).join() === '1,2', 5000);
+    // Points taken before the drag: once it starts, the other rows slide out of its way.
+    const [from, to] = (await driver.executeScript(`
+      const centre = (element) => { const r = element.getBoundingClientRect(); return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) }; };
+      return [centre(document.querySelector('[data-testid="song-row"][data-item-id="1"] button[aria-label="Arrastar para reordenar"]')),
+              centre(document.querySelector('[data-testid="song-row"][data-item-id="2"]'))];`)) as { x: number; y: number }[];
+    // The toolkit may send a move of its own from where the real X pointer rests (when a tooltip
+    // shows, for one): the pointer rests where the drag ends, so such a move agrees with it.
+    const window = await inControl<{ x: number; y: number }>(driver, "return window.__HINOVA__.call('window', 'innerPosition')");
+    execFileSync('xdotool', ['mousemove', String(window.x + from.x), String(window.y + to.y - 4)]);
+    // The engine sends one pointer move per step: the first starts the drag, the second carries it.
+    await driver
+      .actions()
+      .move({ origin: Origin.VIEWPORT, ...from })
+      .press()
+      .move({ origin: Origin.VIEWPORT, x: from.x, y: from.y - 10 })
+      .pause(100)
+      .move({ origin: Origin.VIEWPORT, x: from.x, y: to.y - 4 })
+      .pause(200)
+      .release()
+      .perform();
+    await driver.wait(async () => (await songOrder()).join() === '1,2', 5000, 'a ordem depois do mouse');
   });
 
   it('a song\'s menu duplicates it, and deletes the copy after "EXCLUIR" in "Excluir Música"', async () => {
@@ -188,9 +195,8 @@ describe('the live control screen in the desktop program', () => {
 
   it('deletes a schedule from "Abrir Programação" after the question; Escape first closes the question alone', async () => {
     await (await button(driver, 'Abrir Programação')).click();
-    const row = await css(driver, '[data-testid="schedule-row"]');
     const askToDelete = async () => {
-      await driver.actions().move({ origin: row }).perform();
+      await driver.actions().move({ origin: await css(driver, '[data-testid="schedule-row"]') }).perform();
       await (await button(driver, 'Excluir programação')).click();
       return driver.wait(until.elementLocated(By.xpath(dialogNamed('Excluir Programação'))), 5000);
     };

@@ -4,10 +4,10 @@
 import type { ItemId, Schedule } from '../../model/records';
 import { useLive } from '../control/useLive';
 import { PassageTranslationMenu } from '../bible/PassageTranslationMenu';
-import { LivePanel } from '../projection/LivePanel';
 import { SlideViews } from '../slideViews/SlideViews';
 import { CentrePlaceholder } from './CentrePlaceholder';
 import { centreView } from './centreView';
+import { LivePanelSlot } from './LivePanelSlot';
 import { ScheduleSidebar } from './ScheduleSidebar';
 
 export interface LiveScreenProps {
@@ -24,7 +24,7 @@ export function LiveScreen({ schedule, onOpenOutputs, onAddVerses, onEditLyrics,
   const selected = useLive((s) => s.derived.selectedDisplay);
   const view = centreView(tab, browsingMedia, selected);
   return (
-    <div data-testid="live-screen" className="flex h-full w-full">
+    <div data-testid="live-screen" className="relative flex h-full w-full overflow-hidden">
       <ScheduleSidebar schedule={schedule} onAddVerses={onAddVerses} onEditLyrics={onEditLyrics} onSaveAsSetlist={onSaveAsSetlist} />
       {view === 'slides' ? (
         <>
@@ -35,7 +35,7 @@ export function LiveScreen({ schedule, onOpenOutputs, onAddVerses, onEditLyrics,
               onEditLyrics={onEditLyrics && selected ? () => onEditLyrics(selected.id) : undefined}
             />
           </div>
-          <LivePanel />
+          <LivePanelSlot />
         </>
       ) : (
         <CentrePlaceholder tab={view.placeholder} />

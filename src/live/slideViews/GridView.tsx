@@ -11,7 +11,7 @@ import { firstLines, slideSummary } from './slideSummary';
 import { SlideThumb } from './SlideThumb';
 import { thumbProps, type SlidesViewProps } from './slidesViewProps';
 import { useElementWidth } from './useElementWidth';
-import { useWindowWidth } from './useCompactMode';
+import { useWindowWidth } from '../../lib/useWindowWidth';
 
 const PADDING = 16;
 const COLUMN_GAP = 28;

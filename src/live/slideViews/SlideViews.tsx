@@ -21,7 +21,8 @@ import { PanelHeader, type ViewMode } from './PanelHeader';
 import type { PreviewView } from './previewViews';
 import { SelectionBar } from './SelectionBar';
 import type { SlidesViewProps } from './slidesViewProps';
-import { useCompactMode, useWindowWidth } from './useCompactMode';
+import { useCompactMode } from './useCompactMode';
+import { useWindowWidth } from '../../lib/useWindowWidth';
 import { gridColumns } from './gridColumns';
 import { useCentreKeys } from '../keys/useCentreKeys';
 

@@ -1,11 +1,6 @@
 // Whether the window is narrower than the menu bar needs (768 px), following resizes.
-import { useSyncExternalStore } from 'react';
+import { useWindowNarrowerThan } from '../../lib/useWindowWidth';
 
 const NARROW_BELOW_PX = 768;
 
-const subscribe = (changed: () => void) => {
-  window.addEventListener('resize', changed);
-  return () => window.removeEventListener('resize', changed);
-};
-
-export const useNarrowWindow = (): boolean => useSyncExternalStore(subscribe, () => window.innerWidth < NARROW_BELOW_PX);
+export const useNarrowWindow = (): boolean => useWindowNarrowerThan(NARROW_BELOW_PX);

@@ -59,6 +59,9 @@ export async function startDevServer() {
  */
 export async function previewHarness(harness) {
   const { default: react } = await import('@vitejs/plugin-react');
+  // The program's styles too: a page laid out without them (no scroll boxes, no fixed dialogs)
+  // draws far more than the program does, and its timings say little.
+  const { default: tailwindcss } = await import('@tailwindcss/vite');
   const { build, preview } = await import('vite');
   const outDir = mkdtempSync(join(tmpdir(), 'hinova-bench-'));
   await build({
@@ -66,7 +69,7 @@ export async function previewHarness(harness) {
     configFile: false,
     logLevel: 'silent',
     mode: 'production',
-    plugins: [react()],
+    plugins: [react(), tailwindcss()],
     build: { outDir, emptyOutDir: true, rolldownOptions: { input: resolve(REPO_ROOT, harness) } },
   });
   const server = await preview({

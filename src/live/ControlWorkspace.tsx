@@ -6,6 +6,7 @@ import { openSchedule } from '../data/sync/workingSet';
 import type { ItemId } from '../model/records';
 import { startBroadcastLink } from '../platform/broadcastLink';
 import { BibleSearchMount } from './bible/BibleSearchMount';
+import { AddSongMount } from './songs/AddSongMount';
 import { useBibleActions } from './bible/useBible';
 import { BroadcastLinkDialog } from './broadcastLink/BroadcastLinkDialog';
 import { OutputsDialog, type OutputsDoor } from './projection/OutputsDialog';
@@ -50,6 +51,7 @@ export function ControlWorkspace({ onOpenSchedules, onEditLyrics, onSaveAsSetlis
       <OutputsDialog open={outputsOpen} onClose={() => showOutputsDialog(false)} onOpenDoor={openDoor} />
       <BibleSearchMount />
       <LyricsEditorMount />
+      <AddSongMount onEditLyrics={onEditLyrics} />
       <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startBroadcastLink} onStarted={broadcastStarted} />
     </main>
   );

@@ -14,6 +14,8 @@ import { librarySlice, type LibraryActions, type LibraryPorts } from '../../data
 import type { WorkingSet } from '../../data/sync/workingSet';
 import { bibleSlice, type BibleActions, type BiblePorts, type BibleState } from '../../live/bible/bibleSlice';
 import { songEditorSlice, type SongEditorActions, type SongEditorState } from '../../live/songEditor/songEditorSlice';
+import { songsSlice, type SongsActions, type SongsPorts, type SongsState } from '../../live/songs/songsSlice';
+import { programLyricsClient } from '../../data/lyrics/programLyricsClient';
 
 export interface ControlState {
   startup: StartupState;
@@ -25,6 +27,7 @@ export interface ControlState {
   bible: BibleState;
   slideEdits: SlideEditsState;
   songEditor: SongEditorState;
+  songs: SongsState;
 }
 
 export interface ControlActions {
@@ -37,6 +40,7 @@ export interface ControlActions {
   bible: BibleActions;
   slideEdits: SlideEditActions;
   songEditor: SongEditorActions;
+  songs: SongsActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -51,6 +55,8 @@ export interface ControlPorts {
   live?: Pick<LivePorts, 'showError'>;
   /** Where passages come from and how a failure is told; without them no passage is found. */
   bible?: Pick<BiblePorts, 'sources' | 'notifyError'>;
+  /** The lyrics service; the one of this run's address unless a test gives its own. */
+  songs?: Pick<SongsPorts, 'client'>;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
   now?: () => number;
 }
@@ -77,6 +83,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       bible: bibleSlice.initial,
       slideEdits: slideEditsSlice.initial,
       songEditor: songEditorSlice.initial,
+      songs: songsSlice.initial,
     },
     actions: {} as ControlActions,
   }));
@@ -95,7 +102,9 @@ export function createControlStore(ports: ControlPorts): ControlStore {
 
   const startup = mount(startupSlice, ports.startup);
   const titleBar = mount(titleBarSlice, ports.titleBar);
-  const library = mount(librarySlice, ports.library ?? { resources: () => new Promise(() => {}) });
+  // The library asks for lyrics when items arrive without them; the songs slice is made below.
+  const fillLyrics = (message: string, reuseLibrary: boolean) => void songs.fillWorkingItems({ message, reuseLibrary });
+  const library = mount(librarySlice, { resources: () => new Promise(() => {}), ...ports.library, fillLyrics });
   const account = mount(accountSlice, {
     connection: () => Promise.resolve(null),
     ...ports.account,
@@ -127,7 +136,14 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     libraryActions: library,
     selectedItemId: () => store.getState().state.library.selectedItemId,
   });
-  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor } });
+  const songs = mount(songsSlice, {
+    client: programLyricsClient(),
+    ...ports.songs,
+    library: () => store.getState().state.library,
+    libraryActions: library,
+    live,
+  });
+  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs } });
   followSession(store);
   followLibrary(store);
   return store;
@@ -154,14 +170,22 @@ function followSession(store: ControlStore): void {
 
 /**
  * Every change of the working set (edits, loads, other devices) reaches the live control, and a
- * new selected item starts the slide edits' history afresh.
+ * new selected item starts the slide edits' history afresh. A schedule just opened gets its
+ * missing lyrics before its autosave may run.
  */
 function followLibrary(store: ControlStore): void {
   let library = store.getState().state.library;
   store.subscribe(({ state, actions }) => {
     if (state.library === library) return;
+    const opened = state.library.openScheduleId !== null && state.library.openScheduleId !== library.openScheduleId;
     library = state.library;
+    if (opened) {
+      void actions.songs
+        .fillWorkingItems({ message: 'Erro ao pré-carregar letra no handleOpenSchedule:', reuseLibrary: true })
+        .finally(() => actions.library.openingFinished());
+    }
     actions.live.follow();
     actions.slideEdits.follow();
+    actions.songs.follow();
   });
 }

@@ -27,8 +27,8 @@ export interface LibraryResources {
 export interface LibraryPorts {
   resources(): Promise<LibraryResources>;
   timers?: Timers;
-  /** Fills the lyrics of working items that lack them (the lyrics search's job). */
-  fillLyrics?(): void;
+  /** Fills the lyrics of working items that lack them (the lyrics search's job); `message` names the caller in its log. */
+  fillLyrics?(message: string, reuseLibrary: boolean): void;
 }
 
 export interface LibraryActions {
@@ -61,6 +61,8 @@ export interface LibraryActions {
   openingFinished(): void;
   /** An operator change of the open schedule's items; the schedule takes the whole list. */
   changeItems(items: ScheduleItem[]): void;
+  /** Lyrics filled in the background: the working items change, the schedule's stamp does not. */
+  fillItems(operation: (items: ScheduleItem[]) => ScheduleItem[]): void;
   /** An item edited on the live screen goes to the cloud song table (any kind of item). */
   saveItemToCloud(id: ItemId): void;
   setTheme(theme: Theme): void;
@@ -151,7 +153,7 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
             workingItems: set.openScheduleId === schedule.id ? schedule.songs : set.workingItems,
           }),
         }));
-        if (schedule && get().openScheduleId === schedule.id) ports.fillLyrics?.();
+        if (schedule && get().openScheduleId === schedule.id) ports.fillLyrics?.('Erro ao carregar letra de música associada:', false);
         if (!signedIn()) return;
         if (schedule && !schedule.isLocal && resources?.connectivity.online()) {
           void engine?.send('schedules', schedule.id, { message: 'Erro ao sincronizar programação associada com o Supabase:' });
@@ -200,6 +202,11 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
           const schedule = commitWorkingItems(open, items, now());
           return { ...set, workingItems: items, schedules: set.schedules.map((entry) => (entry.id === open.id ? schedule : entry)) };
         });
+      },
+      fillItems(operation) {
+        const fill = (set: WorkingSet) => ({ ...set, workingItems: operation(set.workingItems) });
+        if (engine) engine.commit(fill, 'system');
+        else update(fill);
       },
       saveItemToCloud(id) {
         if (signedIn()) void engine?.sendItem(id);

@@ -118,4 +118,10 @@ describe('recent list', () => {
     expect(withRecent(list, { id: 99 }, NOW)).toEqual(list);
     expect(withoutRecent(list, '19').map((entry) => entry.id)).not.toContain(19);
   });
+
+  it('songs without a track id never push each other out', () => {
+    const typed = [song(1, 'Um', 'A', ''), song(2, 'Dois', 'B', ''), { ...song(3, 'Três', 'C'), apiId: null }];
+    const list = typed.reduce((entries, entry) => withRecent(entries, entry, NOW), withRecent([], song(0, 'Zero'), NOW));
+    expect(list.map((entry) => entry.id)).toEqual([3, 2, 1, 0]);
+  });
 });

@@ -9,7 +9,9 @@ const identity = (value: unknown) => (typeof value === 'string' ? value.trim().t
 
 function sameEntry(a: RecentSearch, b: RecentSearch): boolean {
   if (identity(a.title) === identity(b.title) && identity(a.artist) === identity(b.artist)) return true;
-  return a.apiId !== null && a.apiId !== undefined && String(a.apiId) === String(b.apiId);
+  // Only two real track ids match: songs typed by hand have none, and an empty or missing id
+  // matching another would push every typed song out of the list.
+  return Boolean(a.apiId) && String(a.apiId) === String(b.apiId);
 }
 
 /** The list with `song` first; a song with neither title nor name leaves it unchanged. */

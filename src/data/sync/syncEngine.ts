@@ -52,7 +52,7 @@ export interface SyncPorts {
   get(): WorkingSet;
   update(operation: (set: WorkingSet) => WorkingSet): void;
   /** The working items were replaced by another device's: fill their lyrics (the lyrics search's job). */
-  fillLyrics?(): void;
+  fillLyrics?(message: string, reuseLibrary: boolean): void;
   log?: Pick<Console, 'error' | 'warn' | 'log'>;
 }
 
@@ -492,7 +492,7 @@ export class SyncEngine {
     }
     if (outcome.writeBack) void this.send(outcome.writeBack.kind, outcome.writeBack.id, { message: null, whole: true });
     if (outcome.deleteAgain) void this.deleteInCloud(outcome.deleteAgain.kind, outcome.deleteAgain.id, null);
-    if (outcome.itemsReplaced) this.ports.fillLyrics?.();
+    if (outcome.itemsReplaced) this.ports.fillLyrics?.('Erro ao pré-carregar letra do Realtime:', true);
   }
 
   // ---- the full load ----------------------------------------------------------------------

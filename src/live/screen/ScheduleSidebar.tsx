@@ -11,6 +11,7 @@ import { useWorkingSet } from '../useWorkingSet';
 import { BibleList } from './BibleList';
 import { deleteQuestion } from './sidebarTexts';
 import { SongList } from './SongList';
+import { AddSongButton } from '../songs/AddSongButton';
 
 const TABS = [
   { value: 'louvor', label: 'Louvor', icon: 'music_note' },
@@ -47,16 +48,21 @@ export function ScheduleSidebar({ schedule, unsaved = false, onAddVerses, onEdit
       <Tabs label="Itens da programação" value={tab} onValueChange={(value) => live.changeTab(value as LiveTab)} tabs={TABS} className="flex-1">
         <div className="mt-3 flex min-h-0 flex-1 flex-col">
           <TabPanel value="louvor">
-            <SongList
-              items={items}
-              selectedId={selectedId}
-              onSelect={live.selectItem}
-              onReorder={live.reorderSongs}
-              onDuplicate={live.duplicateSong}
-              onDelete={setDeleting}
-              onEditLyrics={onEditLyrics}
-              onSaveAsSetlist={onSaveAsSetlist}
-            />
+            <div className="flex h-full min-h-0 flex-col gap-2">
+              <div className="min-h-0 flex-1">
+                <SongList
+                  items={items}
+                  selectedId={selectedId}
+                  onSelect={live.selectItem}
+                  onReorder={live.reorderSongs}
+                  onDuplicate={live.duplicateSong}
+                  onDelete={setDeleting}
+                  onEditLyrics={onEditLyrics}
+                  onSaveAsSetlist={onSaveAsSetlist}
+                />
+              </div>
+              <AddSongButton />
+            </div>
           </TabPanel>
           <TabPanel value="biblia">
             <BibleList items={items} selectedId={selectedId} onSelect={live.selectItem} onDelete={setDeleting} onAddVerses={onAddVerses} />

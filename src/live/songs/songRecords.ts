@@ -1,0 +1,50 @@
+// Songs made from what the add-song dialog hands over: a search result of the lyrics service, or
+// an entry of a setlist resolved against the library. Pure; `now` is an input.
+import type { LyricsRecord } from '../../data/lyrics/lyricsRecord';
+import { isSameSong } from '../../data/sameSong';
+import type { ItemId, LyricsFields, SetlistEntry, Song } from '../../model/records';
+import { splitLyricsIntoSlides } from '../lyricsToSlides';
+
+export const LYRICS_PROVIDER = 'lrclib';
+export const YEAR_NOT_GIVEN = 'Não informado';
+
+/** A song before it has a library id (it may carry one: a library song or a stub keeps its own). */
+export interface SongDraft extends Partial<LyricsFields> {
+  id?: ItemId;
+  title: string;
+  artist: string;
+  updatedAt?: string;
+}
+
+/** "IMPORTAR LETRA": the record's fields, its title slide and its plain lyrics cut at `linesPerSlide`. */
+export function songFromSearchRecord(record: LyricsRecord, linesPerSlide: number, now: number): SongDraft {
+  const title = record.trackName ?? '';
+  const artist = record.artistName ?? '';
+  const song: SongDraft = {
+    title,
+    artist,
+    apiProvider: LYRICS_PROVIDER,
+    fetchedAt: now,
+    composer: artist,
+    year: YEAR_NOT_GIVEN,
+    slides: [`${title}\n${artist}`, ...splitLyricsIntoSlides(record.plainLyrics ?? '', linesPerSlide)],
+  };
+  if (record.id !== undefined) song.apiId = String(record.id);
+  if (record.duration !== undefined) song.duration = record.duration;
+  if (typeof record.albumName === 'string') song.albumName = record.albumName;
+  return song;
+}
+
+/** "Importar": the library's copy of a setlist entry, else a stub the lyrics service fills later. */
+export function resolveSetlistEntry(entry: SetlistEntry, songs: readonly Song[]): SongDraft {
+  const withApi = entry.apiId ? songs.find((song) => song.apiId !== undefined && String(song.apiId) === String(entry.apiId)) : undefined;
+  const found = withApi ?? songs.find((song) => isSameSong({ title: song.title, artist: song.artist }, { title: entry.title, artist: entry.artist }));
+  if (found) return found;
+  return {
+    title: entry.title,
+    artist: entry.artist,
+    slides: [],
+    apiProvider: entry.apiProvider || LYRICS_PROVIDER,
+    apiId: entry.apiId || String(entry.id),
+  };
+}

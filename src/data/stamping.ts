@@ -5,7 +5,8 @@ import type { Theme } from '../model/theme';
 import { randomUuid } from './ids';
 import { isoTime, type Schedule, type ScheduleItem, type Setlist, type SetlistEntry } from '../model/records';
 
-function copyTheme(theme: Theme): Theme {
+/** A theme that shares no object with the one copied. */
+export function copyTheme(theme: Theme): Theme {
   return { ...theme, shaderProps: { ...theme.shaderProps } };
 }
 

@@ -4,6 +4,7 @@
 // changed, so the caller saves exactly those; outputs and previews follow because they draw the
 // effective theme of the working theme and the items. `now` is epoch milliseconds.
 import { applyThemeToSchedule, applyThemeToSong, commitWorkingItems, copyTheme, nextStamp } from '../data/stamping';
+import type { ThemeChange } from '../data/library/librarySlice';
 import { sameId } from '../data/sync/workingSet';
 import { effectiveTheme, stampStyledTheme, type Theme } from '../model/theme';
 import type { ItemId, Schedule, ScheduleItem, Song } from '../model/records';
@@ -19,13 +20,6 @@ export interface ThemeScope {
   librarySongs: readonly Song[];
 }
 
-/** The records a change replaced; absent ones are untouched. */
-export interface ThemeChange {
-  workingTheme?: Theme;
-  schedule?: Schedule;
-  song?: Song;
-}
-
 function selectedItem(scope: ThemeScope): ScheduleItem | undefined {
   return scope.schedule ? scope.items.find((item) => sameId(item.id, scope.selectedId)) : undefined;
 }
@@ -37,6 +31,11 @@ function selectedSong(scope: ThemeScope): Song | undefined {
 function withItem(scope: ThemeScope, changed: ScheduleItem, now: number): Schedule {
   const items = scope.items.map((item) => (sameId(item.id, changed.id) ? changed : item));
   return commitWorkingItems(scope.schedule!, items, now);
+}
+
+/** What the style controls edit: the selected item's or song's effective theme. */
+export function selectionTheme(scope: ThemeScope): Theme {
+  return effectiveTheme(selectedItem(scope) ?? selectedSong(scope), scope.workingTheme);
 }
 
 /** The style panel's, the background picker's and the aspect ratio's change. */

@@ -4,6 +4,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { createControlStore } from './createControlStore';
 import type { Schedule, ScheduleItem, Song } from '../../model/records';
 import { defaultTheme, type Theme } from '../../model/theme';
+import { applySavedThemeToSchedule, applyToSelection, selectionTheme } from '../../render/themeOperations';
 import { quietProjectionPorts } from '../../test/quietProjectionPorts';
 import type { ProjectorMessage } from '../../live/projection/projectorChannel';
 
@@ -131,5 +132,26 @@ describe('live slice', () => {
     expect(copy.title).toBe('Canção 1 (Cópia)');
     expect(get().library.schedules[0].songs.map((item) => String(item.id))).toEqual(['1', '2', String(copy.id)]);
     expect(get().library.selectedItemId).toBe(1);
+  });
+
+  it('a theme change reaches the records it names and the preview follows at once', () => {
+    const { get, live, library } = setUp([schedule('s1', [A, S])], [librarySong]);
+    live.openSchedule('s1');
+    live.selectItem(3);
+    const scope = () => ({
+      workingTheme: get().library.theme, schedule: get().library.schedules[0], items: get().library.workingItems,
+      selectedId: get().library.selectedItemId, librarySongs: get().library.songs,
+    });
+    library.applyThemeChange(applyToSelection(scope(), { ...selectionTheme(scope()), aspectRatio: '4:3' }, Date.now()));
+    expect(get().live.derived.previewTheme.aspectRatio).toBe('4:3');
+    expect(get().library.schedules[0].songs[1].theme?.aspectRatio).toBe('4:3');
+    expect(get().library.workingItems).toBe(get().library.schedules[0].songs);
+    expect(get().library.theme.aspectRatio).toBe('16:9');
+
+    live.selectItem(1);
+    library.applyThemeChange(applySavedThemeToSchedule(scope(), { ...defaultTheme(), textColor: '#fef08a' }, Date.now()));
+    expect(get().library.songs[0].theme).toBeUndefined();
+    live.selectSlide(0);
+    expect([get().projection.theme.textColor, get().library.schedules[0].theme.textColor]).toEqual(['#fef08a', '#fef08a']);
   });
 });

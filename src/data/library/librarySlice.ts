@@ -66,12 +66,21 @@ export interface LibraryActions {
   /** An item edited on the live screen goes to the cloud song table (any kind of item). */
   saveItemToCloud(id: ItemId): void;
   setTheme(theme: Theme): void;
+  /** A theme operation's result in one change; the open schedule's items follow its record. */
+  applyThemeChange(change: ThemeChange): void;
   /** A song was used: it goes first in the recent list (kept per user, or "guest"). */
   useRecent(song: RecentSource): void;
   forgetRecent(id: ItemId): void;
   uploadMedia(file: Blob & { name: string }): Promise<string>;
   /** Resolves when no load runs and every write has ended. */
   idle(): Promise<void>;
+}
+
+/** The records a theme operation replaced; absent ones are untouched. */
+export interface ThemeChange {
+  workingTheme?: Theme;
+  schedule?: Schedule;
+  song?: Song;
 }
 
 const defaultTimers: Timers = { set: (callback, ms) => setTimeout(callback, ms), clear: (handle) => clearTimeout(handle as number) };
@@ -213,6 +222,18 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
       },
       setTheme(theme) {
         commit((set) => ({ ...set, theme }));
+      },
+      applyThemeChange({ workingTheme, schedule, song }) {
+        commit((set) => ({
+          ...set,
+          theme: workingTheme ?? set.theme,
+          songs: song ? replaceOrAppend(set.songs, song) : set.songs,
+          ...(schedule && {
+            schedules: replaceOrAppend(set.schedules, schedule),
+            workingItems: set.openScheduleId === schedule.id ? schedule.songs : set.workingItems,
+          }),
+        }));
+        if (song && signedIn()) void engine?.send('songs', song.id, { message: SONG_SAVE_MESSAGE });
       },
       useRecent(song) {
         if (!resources) return;

@@ -1,7 +1,7 @@
 // Hands the application store to the components of the control window. The store is composed
 // in src/app/, above every subsystem folder; a folder's components still read their own slice
 // through the hooks below, which know the slice by its key, so no folder imports the app.
-import { createContext, useContext, type ReactNode } from 'react';
+import { createContext, useCallback, useContext, type ReactNode } from 'react';
 import { useStore, type StoreApi } from 'zustand';
 
 /** The store as components see it: slice states and slice actions, each under the slice's key. */
@@ -36,4 +36,10 @@ export function useSliceState<S, T>(key: string, selector: (state: S) => T): T {
 /** The actions of one slice; they never change, so reading them never re-renders. */
 export function useSliceActions<A>(key: string): A {
   return part(useStoreApi().getState().actions, key) as A;
+}
+
+/** Reads one slice's current state when called, for actions that must see it but not follow it. */
+export function useSliceReader<S>(key: string): () => S {
+  const store = useStoreApi();
+  return useCallback(() => part(store.getState().state, key) as S, [store, key]);
 }

@@ -5,6 +5,7 @@ import type { ItemId, Schedule } from '../../model/records';
 import { useLive } from '../control/useLive';
 import { PassageTranslationMenu } from '../bible/PassageTranslationMenu';
 import { SlideViews } from '../slideViews/SlideViews';
+import { useThemeOperations } from '../style/useThemeOperations';
 import { CentrePlaceholder } from './CentrePlaceholder';
 import { centreView } from './centreView';
 import { LivePanelSlot } from './LivePanelSlot';
@@ -23,6 +24,7 @@ export function LiveScreen({ schedule, onOpenOutputs, onAddVerses, onEditLyrics,
   const browsingMedia = useLive((s) => s.live.browsingMedia);
   const selected = useLive((s) => s.derived.selectedDisplay);
   const view = centreView(tab, browsingMedia, selected);
+  const { changeAspectRatio } = useThemeOperations();
   return (
     <div data-testid="live-screen" className="relative flex h-full w-full overflow-hidden">
       <ScheduleSidebar schedule={schedule} onAddVerses={onAddVerses} onEditLyrics={onEditLyrics} onSaveAsSetlist={onSaveAsSetlist} />
@@ -31,6 +33,7 @@ export function LiveScreen({ schedule, onOpenOutputs, onAddVerses, onEditLyrics,
           <div className="flex min-w-0 flex-1 flex-col">
             <SlideViews
               onOpenOutputs={onOpenOutputs}
+              onAspectRatio={changeAspectRatio}
               translationSlot={<PassageTranslationMenu />}
               onEditLyrics={onEditLyrics && selected ? () => onEditLyrics(selected.id) : undefined}
             />

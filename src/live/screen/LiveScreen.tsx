@@ -5,6 +5,7 @@ import type { ItemId, Schedule } from '../../model/records';
 import { useLive } from '../control/useLive';
 import { PassageTranslationMenu } from '../bible/PassageTranslationMenu';
 import { SlideViews } from '../slideViews/SlideViews';
+import { StyleButton } from '../style/StyleButton';
 import { useThemeOperations } from '../style/useThemeOperations';
 import { CentrePlaceholder } from './CentrePlaceholder';
 import { centreView } from './centreView';
@@ -34,6 +35,7 @@ export function LiveScreen({ schedule, onOpenOutputs, onAddVerses, onEditLyrics,
             <SlideViews
               onOpenOutputs={onOpenOutputs}
               onAspectRatio={changeAspectRatio}
+              styleSlot={<StyleButton />}
               translationSlot={<PassageTranslationMenu />}
               onEditLyrics={onEditLyrics && selected ? () => onEditLyrics(selected.id) : undefined}
             />

@@ -15,7 +15,8 @@ export interface FooterSlots {
   onOpenOutputs?: () => void;
   onEditLyrics?: () => void;
   translationSlot?: ReactNode;
-  onStyle?: () => void;
+  /** The "ESTILO" button with the panel it opens. */
+  styleSlot?: ReactNode;
   onAspectRatio?: (ratio: string) => void;
 }
 
@@ -31,14 +32,14 @@ export interface PanelFooterProps extends FooterSlots {
 
 export function PanelFooter(props: PanelFooterProps) {
   const { itemType, compact, previewMenu, aspectRatio, mediaButton } = props;
-  const { onOpenOutputs, onEditLyrics, translationSlot, onStyle, onAspectRatio } = props;
+  const { onOpenOutputs, onEditLyrics, translationSlot, styleSlot, onAspectRatio } = props;
   const { previousSlide, nextSlide } = useLiveActions();
   const desk = !compact;
   const editLabel = itemType === 'bible' ? 'EDITAR VERSOS' : 'EDITAR LETRA';
   return (
     <footer className="flex flex-wrap items-center gap-2 border-t border-line px-4 py-2">
       {desk && itemType === 'bible' && translationSlot}
-      {desk && onStyle && <Button variant="ghost" icon="palette" onClick={onStyle}>ESTILO</Button>}
+      {desk && styleSlot}
       {desk && onOpenOutputs && <Button variant="ghost" icon="cast" title="Gerenciar Saídas e Telas" onClick={onOpenOutputs}>SAÍDAS</Button>}
       {desk && previewMenu && <PreviewMenu {...previewMenu} />}
       <div className="mx-auto flex items-center gap-1">

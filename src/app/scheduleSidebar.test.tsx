@@ -1,11 +1,10 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { MotionGlobalConfig } from 'motion/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { createControlStore } from './store/createControlStore';
 import { StoreProvider } from '../lib/store/StoreProvider';
 import type { Schedule, ScheduleItem } from '../model/records';
 import { defaultTheme } from '../model/theme';
-import { quietProjectionPorts } from '../test/quietProjectionPorts';
+import { openedControlStore } from '../test/openedControlStore';
 import { ScheduleSidebar } from '../live/screen/ScheduleSidebar';
 import { stubClipboard } from '../test/stubClipboard';
 
@@ -19,13 +18,7 @@ const schedule: Schedule = {
 };
 
 function renderSidebar() {
-  const store = createControlStore({
-    startup: { checkSession: () => new Promise<never>(() => {}), closeSplash: null },
-    titleBar: { readChangelogSeen: () => null, writeChangelogSeen: () => {} },
-    projection: quietProjectionPorts(),
-  });
-  store.setState((shape) => ({ state: { ...shape.state, library: { ...shape.state.library, schedules: [schedule] } } }));
-  store.getState().actions.live.openSchedule('s1');
+  const store = openedControlStore(schedule);
   render(
     <StoreProvider store={store}>
       <ScheduleSidebar schedule={schedule} />

@@ -1,11 +1,10 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { createControlStore } from './store/createControlStore';
 import { installFileAccess, type FileAccess } from '../lib/fileAccess';
 import { StoreProvider } from '../lib/store/StoreProvider';
 import type { Schedule, ScheduleItem } from '../model/records';
 import { defaultTheme } from '../model/theme';
-import { quietProjectionPorts } from '../test/quietProjectionPorts';
+import { openedControlStore } from '../test/openedControlStore';
 import { StylePanel } from '../live/style/StylePanel';
 
 const items: ScheduleItem[] = [
@@ -17,13 +16,7 @@ const schedule: Schedule = {
 };
 
 function renderPanel() {
-  const store = createControlStore({
-    startup: { checkSession: () => new Promise<never>(() => {}), closeSplash: null },
-    titleBar: { readChangelogSeen: () => null, writeChangelogSeen: () => {} },
-    projection: quietProjectionPorts(),
-  });
-  store.setState((shape) => ({ state: { ...shape.state, library: { ...shape.state.library, schedules: [schedule] } } }));
-  store.getState().actions.live.openSchedule('s1');
+  const store = openedControlStore(schedule);
   render(<StoreProvider store={store}><StylePanel /></StoreProvider>);
   const library = () => store.getState().state.library;
   return { itemTheme: (index: number) => library().workingItems[index].theme, library };

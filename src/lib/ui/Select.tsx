@@ -7,6 +7,8 @@ export interface SelectOption {
   value: string;
   label: string;
   disabled?: boolean;
+  /** Draws the entry in this font (a list of fonts shows each in its own). */
+  fontFamily?: string;
 }
 
 export interface SelectProps {
@@ -49,6 +51,7 @@ export function Select({ label, value, options, onValueChange, placeholder, disa
                   key={option.value}
                   value={option.value}
                   disabled={option.disabled}
+                  style={option.fontFamily ? { fontFamily: option.fontFamily } : undefined}
                   className="flex h-8 cursor-default items-center rounded-md px-2 text-sm text-white/85 outline-none select-none data-[disabled]:opacity-40 data-[highlighted]:bg-white/10 data-[state=checked]:text-accent"
                 >
                   <RadixSelect.ItemText>{option.label}</RadixSelect.ItemText>

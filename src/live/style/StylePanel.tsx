@@ -19,7 +19,7 @@ import { SaveThemeDialog } from './SaveThemeDialog';
 import { useThemeOperations } from './useThemeOperations';
 
 const NOTICE_MS = 3500;
-const FONT_OPTIONS = THEME_FONTS.map((font) => ({ value: font, label: font }));
+const FONT_OPTIONS = THEME_FONTS.map((font) => ({ value: font, label: font, fontFamily: font }));
 const WEIGHT_OPTIONS = THEME_WEIGHTS.map((weight) => ({ value: weight, label: weight }));
 const HORIZONTAL = [['left', 'format_align_left', 'Alinhar à esquerda'], ['center', 'format_align_center', 'Centralizar'], ['right', 'format_align_right', 'Alinhar à direita']] as const;
 const VERTICAL = [['top', 'vertical_align_top', 'No alto'], ['center', 'vertical_align_center', 'No meio'], ['bottom', 'vertical_align_bottom', 'Embaixo']] as const;

@@ -181,6 +181,25 @@ describe('live control screen', () => {
     expect(await tiles.count()).toBe(0);
   });
 
+  it('"ESTILO" and the aspect ratio change the song on the air, and the output follows', async () => {
+    await control.getByRole('button', { name: 'ESTILO' }).click();
+    const panel = control.getByTestId('style-panel');
+    await panel.getByRole('button', { name: 'Fundo: #1F413D | Texto: #FACC15' }).click();
+    await output.waitForFunction(() => [...document.querySelectorAll('[data-testid=aspect-box] *')]
+      .some((element) => element.textContent === 'B dois' && getComputedStyle(element).color === 'rgb(250, 204, 21)'));
+    await control.keyboard.press('Escape');
+    await panel.waitFor({ state: 'detached' });
+
+    await control.getByRole('combobox', { name: 'Proporção da tela' }).click();
+    await control.getByRole('option', { name: '4:3' }).click();
+    await output.waitForFunction(() => {
+      const box = document.querySelector('[data-testid=aspect-box]')!.getBoundingClientRect();
+      return Math.abs(box.width / box.height - 4 / 3) < 0.01;
+    });
+    const items = await control.evaluate(() => window.__hinovaStore!.getState().state.library.workingItems.map((item) => item.theme?.aspectRatio ?? null));
+    expect(items).toEqual([null, '4:3']);
+  });
+
   it('"Link para OBS" outside the installed program says in red why there is no link', async () => {
     await control.getByRole('button', { name: 'ENCERRAR PROJEÇÃO' }).click();
     await control.getByRole('button', { name: /Link para OBS/ }).click();

@@ -40,6 +40,14 @@ describe('the style panel', () => {
     expect(itemTheme(0)).toMatchObject({ textColor: '#FACC15', fontSize: 1 });
     expect(itemTheme(1)).toBeUndefined();
 
+    // One step per two pixels dragged sideways, from the value the drag started at.
+    const handle = screen.getAllByTitle('Arraste horizontalmente para mudar')[2];
+    fireEvent.pointerDown(handle, { clientX: 100, pointerId: 1 });
+    fireEvent.pointerMove(handle, { clientX: 107, pointerId: 1 });
+    fireEvent.pointerUp(handle, { pointerId: 1 });
+    fireEvent.pointerMove(handle, { clientX: 140, pointerId: 1 });
+    expect(itemTheme(0)?.letterSpacing).toBe(1.5);
+
     fireEvent.click(screen.getByRole('button', { name: 'Fundo: #1F413D | Texto: #FACC15' }));
     expect(itemTheme(0)).toMatchObject({ backgroundColor: '#1F413D', textColor: '#FACC15' });
     fireEvent.click(screen.getByRole('button', { name: 'Aplicar a Todos' }));

@@ -36,9 +36,10 @@ export function SaveThemeDialog({ open, theme, onClose, onSaved }: SaveThemeDial
     setError(null);
     try {
       const { entry, written } = await savedThemes().save(trimmed, description.trim() || undefined, theme(), retryId);
-      setRetryId(entry.id);
-      if (!written) throw new Error('o arquivo de temas não foi gravado');
-      setRetryId(undefined);
+      if (!written) {
+        setRetryId(entry.id);
+        throw new Error('o arquivo de temas não foi gravado');
+      }
       onSaved(trimmed);
     } catch (failure) {
       console.error('Erro ao salvar tema:', failure);

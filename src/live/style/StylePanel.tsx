@@ -16,7 +16,7 @@ import { useLive } from '../control/useLive';
 import { ColourPicker } from './ColourPicker';
 import { DragNumberField } from './DragNumberField';
 import { SaveThemeDialog } from './SaveThemeDialog';
-import { useThemeOperations } from './useThemeOperations';
+import { useApplyToAllOffered, useThemeOperations } from './useThemeOperations';
 
 const NOTICE_MS = 3500;
 const FONT_OPTIONS = THEME_FONTS.map((font) => ({ value: font, label: font, fontFamily: font }));
@@ -79,6 +79,7 @@ function TextColourField({ value, onChange }: { value: string; onChange: (colour
 export function StylePanel({ onOpenEditor, onOpenGallery }: StylePanelProps) {
   const theme = useLive((s) => s.derived.previewTheme);
   const operations = useThemeOperations();
+  const applyToAllOffered = useApplyToAllOffered();
   const [saving, setSaving] = useState(false);
   const [notice, setNotice] = useState<string | null>(null);
   useEffect(() => {
@@ -134,7 +135,7 @@ export function StylePanel({ onOpenEditor, onOpenGallery }: StylePanelProps) {
       </Section>
       <footer className="flex flex-col gap-2 border-t border-line pt-3">
         <Button icon="bookmark_add" title="Salvar esta configuração como um novo modelo em Documentos" onClick={() => setSaving(true)}>Salvar Tema</Button>
-        {operations.canApplyToAll() && (
+        {applyToAllOffered && (
           <>
             <Button variant="primary" onClick={operations.applyToAll}>Aplicar a Todos</Button>
             <p className="text-[11px] text-white/50">Copia o fundo e tipografia deste item para todos os outros itens da programação.</p>

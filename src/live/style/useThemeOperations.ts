@@ -8,13 +8,12 @@ import {
   applySavedThemeToSchedule, applySavedThemeToSong, applyToAll, applyToSelection, canApplyToAll, selectionTheme,
   type ThemeScope,
 } from '../../render/themeOperations';
-import { useLibraryActions } from '../useWorkingSet';
+import { useLibraryActions, useWorkingSet } from '../useWorkingSet';
 
 export interface ThemeOperations {
   /** The selected item's effective theme, as the style controls start from it. */
   selectionTheme(): Theme;
   applyToSelection(theme: Theme): void;
-  canApplyToAll(): boolean;
   applyToAll(): void;
   applySavedToSong(theme: Theme): void;
   applySavedToSchedule(theme: Theme): void;
@@ -39,7 +38,6 @@ export function useThemeOperations(): ThemeOperations {
     return {
       selectionTheme: () => selectionTheme(scope()),
       applyToSelection: (theme) => applyThemeChange(applyToSelection(scope(), theme, Date.now())),
-      canApplyToAll: () => canApplyToAll(scope()),
       applyToAll: () => applyThemeChange(applyToAll(scope(), Date.now())),
       applySavedToSong: (theme) => applyThemeChange(applySavedThemeToSong(scope(), theme, Date.now())),
       applySavedToSchedule: (theme) => applyThemeChange(applySavedThemeToSchedule(scope(), theme, Date.now())),
@@ -49,4 +47,9 @@ export function useThemeOperations(): ThemeOperations {
       },
     };
   }, [read, applyThemeChange]);
+}
+
+/** Whether "Aplicar a Todos" is offered: the selected item belongs to the open schedule. */
+export function useApplyToAllOffered(): boolean {
+  return useWorkingSet((set) => canApplyToAll(scopeOf(set)));
 }

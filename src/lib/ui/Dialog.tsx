@@ -1,5 +1,5 @@
-// The one dialog frame of the program: a dimmed, blurred backdrop below the title bar (dialogs
-// start 40 px from the top, the bar stays usable above them), a card with an icon and a title,
+// The one dialog frame of the program: a dimmed backdrop below the title bar (dialogs start
+// 40 px from the top, the bar stays usable above them), a card with an icon and a title,
 // a close button, the content and an optional row of buttons. Focus moves into the dialog,
 // stays there while it is open and returns where it was when it closes.
 //
@@ -62,7 +62,9 @@ export function Dialog({
   return (
     <RadixDialog.Root open={open} onOpenChange={(next) => !next && onClose()}>
       <RadixDialog.Portal>
-        <RadixDialog.Overlay className="fixed inset-x-0 top-10 bottom-0 z-[400] bg-black/60 backdrop-blur-sm data-[state=open]:animate-dialog-fade" />
+        {/* Dimmed, not blurred: a backdrop filter is redrawn with every change inside the dialog
+            and, drawn in software, cost a keystroke in "Salvas" four times the list's own work. */}
+        <RadixDialog.Overlay className="fixed inset-x-0 top-10 bottom-0 z-[400] bg-black/70 data-[state=open]:animate-dialog-fade" />
         <RadixDialog.Content
           // Without a description the dialog is named by its title alone.
           {...(description ? {} : { 'aria-describedby': undefined })}

@@ -13,6 +13,7 @@ import { notify, Toaster } from '../lib/ui/toast';
 import { bibleSources } from '../bible/programSources';
 import { installEscapeKey } from '../lib/ui/useEscapeClose';
 import { ControlWorkspace } from '../live/ControlWorkspace';
+import { NewScheduleDialog } from '../live/schedules/NewScheduleDialog';
 import { OpenScheduleDialog } from '../live/schedules/OpenScheduleDialog';
 import { useSongEditorActions } from '../live/songEditor/useSongEditor';
 import { useProjectionControl } from './useProjectionControl';
@@ -91,8 +92,10 @@ export function AppRoot({
 function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootProps, 'checkForUpdate'>> & Pick<AppRootProps, 'ProfileMenu'>) {
   const { begin } = useStartupActions();
   const [schedulesOpen, setSchedulesOpen] = useState(false);
+  const [newScheduleOpen, setNewScheduleOpen] = useState(false);
   const openSchedules = () => setSchedulesOpen(true);
-  const menuActions = useMenuActions({ openSchedules });
+  const openNewSchedule = () => setNewScheduleOpen(true);
+  const menuActions = useMenuActions({ openSchedules, openNewSchedule });
   const songEditor = useSongEditorActions();
   const answered = useStartup((state) => state.sessionAnswer !== null);
   const overlayPhase = useStartup((state) => state.overlayPhase);
@@ -111,6 +114,7 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
             <AccountGate>
               <ControlWorkspace onOpenSchedules={openSchedules} onEditLyrics={songEditor.open} />
               <OpenScheduleDialog open={schedulesOpen} onClose={() => setSchedulesOpen(false)} />
+              <NewScheduleDialog open={newScheduleOpen} onClose={() => setNewScheduleOpen(false)} />
             </AccountGate>
           </div>
         </>

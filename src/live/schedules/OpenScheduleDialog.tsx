@@ -10,7 +10,9 @@ import type { Schedule } from '../../model/records';
 import { useLiveActions } from '../control/useLive';
 import { useLibraryActions, useWorkingSet } from '../useWorkingSet';
 import { openingOrder } from './openingOrder';
-import { fullDateLabel } from './scheduleDates';
+import { fullDateLabel, scheduleMoment } from './scheduleDates';
+import { StatusTag } from './StatusTag';
+import { useToday } from './useToday';
 
 export interface OpenScheduleDialogProps {
   open: boolean;
@@ -25,7 +27,8 @@ export function OpenScheduleDialog({ open, onClose }: OpenScheduleDialogProps) {
   const { openSchedule } = useLiveActions();
   const { deleteSchedule } = useLibraryActions();
   const [deleting, setDeleting] = useState<Schedule | null>(null);
-  const ordered = useMemo(() => openingOrder(schedules, Date.now()), [schedules]);
+  const now = scheduleMoment(useToday());
+  const ordered = useMemo(() => openingOrder(schedules, now), [schedules, now]);
 
   const choose = (schedule: Schedule) => {
     openSchedule(schedule.id);
@@ -57,7 +60,10 @@ export function OpenScheduleDialog({ open, onClose }: OpenScheduleDialogProps) {
                   <Icon name="event" />
                 </span>
                 <span className="min-w-0 flex-1">
-                  <span className="block truncate text-sm font-semibold">{schedule.name}</span>
+                  <span className="flex items-center gap-2">
+                    <span className="truncate text-sm font-semibold">{schedule.name}</span>
+                    <StatusTag date={schedule.date} now={now} />
+                  </span>
                   <span className="flex gap-1.5 text-xs text-white/50">
                     <span>{fullDateLabel(schedule.date)}</span>
                     <span>•</span>

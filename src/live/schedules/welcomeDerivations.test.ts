@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Schedule, ScheduleItem } from '../../model/records';
+import type { LyricsItem, Schedule, ScheduleItem } from '../../model/records';
 import { defaultTheme } from '../../model/theme';
 import { cardPreview, featuredPreview, itemSummary, longDateLabel, shortDateLabel, thumbnailText, welcomeLists } from './welcomeDerivations';
 
@@ -40,7 +40,7 @@ describe('the welcome lists', () => {
   });
 });
 
-const song = (title: string): ScheduleItem => ({ id: title, title, artist: '', slides: [] });
+const song = (title: string): LyricsItem => ({ id: title, title, artist: '', slides: [] });
 const bible: ScheduleItem = { id: 'b', title: 'Salmos 100', artist: 'NVI', type: 'bible', slides: ['1. Celebrai'], rawVerses: [], bookName: 'Salmos', bookAbbrev: 'sl', chapter: 100, version: 'nvi', provider: 'escrituras' };
 const media: ScheduleItem = { id: 'm', title: 'Vídeo', artist: '', type: 'media', slides: [{ type: 'video', url: 'x', name: 'abertura.mp4' }] };
 
@@ -67,7 +67,7 @@ describe('card texts', () => {
   });
 
   it('takes the thumbnail text from the first non-media item with a non-blank slide', () => {
-    const items = [media, { ...song('vazia'), slides: [' '] }, { ...song('Santo'), slides: [' ', 'Santo, santo\n\nSanto é o Senhor\nDeus'] }];
+    const items: ScheduleItem[] = [media, { ...song('vazia'), slides: [' '] }, { id: 'Santo', title: 'Santo', artist: '', slides: [' ', 'Santo, santo\n\nSanto é o Senhor\nDeus'] }];
     expect(thumbnailText(items)).toEqual({ lines: ['Santo, santo', 'Santo é o Senhor'], title: 'Santo' });
     expect(thumbnailText([media])).toBeNull();
   });

@@ -112,7 +112,7 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
           <ControlTitleBar operations={menuActions} checkForUpdate={checkForUpdate} ProfileMenu={ProfileMenu} />
           <div className="absolute inset-x-0 top-10 bottom-0">
             <AccountGate>
-              <ControlWorkspace onOpenSchedules={openSchedules} onEditLyrics={songEditor.open} />
+              <ControlWorkspace onOpenSchedules={openSchedules} onNewSchedule={openNewSchedule} onEditLyrics={songEditor.open} />
               <OpenScheduleDialog open={schedulesOpen} onClose={() => setSchedulesOpen(false)} />
               <NewScheduleDialog open={newScheduleOpen} onClose={() => setNewScheduleOpen(false)} />
             </AccountGate>

@@ -25,6 +25,7 @@ import { StartupOverlay } from '../shell/startup/StartupOverlay';
 import { useStartup, useStartupActions } from '../shell/startup/useStartup';
 import { ControlTitleBar } from '../shell/titleBar/ControlTitleBar';
 import { checkSiteForUpdate } from '../shell/titleBar/siteUpdateCheck';
+import { useTitleBarActions } from '../shell/titleBar/useTitleBar';
 import type { ProfileMenuProps } from '../shell/titleBar/TopBar';
 import type { UpdateCheck } from '../shell/titleBar/useUpdateNotice';
 import { controlServices, type ControlServices } from './controlPorts';
@@ -96,6 +97,7 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
   const openSchedules = () => setSchedulesOpen(true);
   const openNewSchedule = () => setNewScheduleOpen(true);
   const menuActions = useMenuActions({ openSchedules, openNewSchedule });
+  const { openFeedback } = useTitleBarActions();
   const songEditor = useSongEditorActions();
   const answered = useStartup((state) => state.sessionAnswer !== null);
   const overlayPhase = useStartup((state) => state.overlayPhase);
@@ -112,7 +114,7 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
           <ControlTitleBar operations={menuActions} checkForUpdate={checkForUpdate} ProfileMenu={ProfileMenu} />
           <div className="absolute inset-x-0 top-10 bottom-0">
             <AccountGate>
-              <ControlWorkspace onOpenSchedules={openSchedules} onNewSchedule={openNewSchedule} onEditLyrics={songEditor.open} />
+              <ControlWorkspace onOpenSchedules={openSchedules} onNewSchedule={openNewSchedule} onFeedback={openFeedback} onEditLyrics={songEditor.open} />
               <OpenScheduleDialog open={schedulesOpen} onClose={() => setSchedulesOpen(false)} />
               <NewScheduleDialog open={newScheduleOpen} onClose={() => setNewScheduleOpen(false)} />
             </AccountGate>

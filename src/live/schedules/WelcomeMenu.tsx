@@ -3,7 +3,6 @@ import type { ReactNode } from 'react';
 import { CURRENT_APP_VERSION } from '../../lib/versionCheck';
 import { Icon } from '../../lib/ui/Icon';
 import { IconButton } from '../../lib/ui/IconButton';
-import { useTitleBarActions } from '../../shell/titleBar/useTitleBar';
 import { useSongsActions } from '../songs/useSongs';
 import { useLibraryActions, useWorkingSet } from '../useWorkingSet';
 
@@ -14,6 +13,7 @@ export interface WelcomeMenuProps {
   onOpenSchedules: () => void;
   /** Opens the setlist editor empty; the entry is disabled without it. */
   onNewSetlist?: () => void;
+  onFeedback: () => void;
 }
 
 function Entry({ icon, hint, onClick, children }: { icon: string; hint?: string; onClick?: () => void; children: ReactNode }) {
@@ -27,11 +27,10 @@ function Entry({ icon, hint, onClick, children }: { icon: string; hint?: string;
   );
 }
 
-export function WelcomeMenu({ onNewSchedule, onOpenSchedules, onNewSetlist }: WelcomeMenuProps) {
+export function WelcomeMenu({ onNewSchedule, onOpenSchedules, onNewSetlist, onFeedback }: WelcomeMenuProps) {
   const recent = useWorkingSet((state) => state.recent).slice(0, RECENT_SHOWN);
   const { forgetRecent } = useLibraryActions();
   const { openAddSong } = useSongsActions();
-  const { openFeedback } = useTitleBarActions();
   return (
     <nav aria-label="Início" className="flex w-[260px] shrink-0 flex-col gap-1 border-r border-line bg-surface p-3">
       <Entry icon="add_circle" onClick={onNewSchedule}>Novo culto</Entry>
@@ -56,7 +55,7 @@ export function WelcomeMenu({ onNewSchedule, onOpenSchedules, onNewSetlist }: We
       )}
       <footer className="mt-auto flex items-center justify-between px-3 pt-3 text-xs text-white/40">
         <span>{`v${CURRENT_APP_VERSION}`}</span>
-        <button type="button" onClick={openFeedback} className="rounded px-2 py-1 hover:bg-white/10 hover:text-white">
+        <button type="button" onClick={onFeedback} className="rounded px-2 py-1 hover:bg-white/10 hover:text-white">
           Feedback
         </button>
       </footer>

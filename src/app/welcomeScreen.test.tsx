@@ -1,11 +1,11 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { createControlStore } from '../../app/store/createControlStore';
-import { StoreProvider } from '../../lib/store/StoreProvider';
-import type { Schedule } from '../../model/records';
-import { defaultTheme } from '../../model/theme';
-import { quietProjectionPorts } from '../../test/quietProjectionPorts';
-import { WelcomeScreen } from './WelcomeScreen';
+import { createControlStore } from './store/createControlStore';
+import { StoreProvider } from '../lib/store/StoreProvider';
+import type { Schedule } from '../model/records';
+import { defaultTheme } from '../model/theme';
+import { quietProjectionPorts } from '../test/quietProjectionPorts';
+import { WelcomeScreen } from '../live/schedules/WelcomeScreen';
 
 const schedule = (id: string, date: string, songs: Schedule['songs'] = []): Schedule => ({
   id, name: id, date, songs, theme: defaultTheme(), createdAt: '2026-03-01T00:00:00.000Z', updatedAt: '2026-03-01T00:00:00.000Z',
@@ -21,7 +21,7 @@ function renderWelcome(schedules: Schedule[]) {
   const onNewSchedule = vi.fn();
   render(
     <StoreProvider store={store}>
-      <WelcomeScreen onNewSchedule={onNewSchedule} onOpenSchedules={vi.fn()} onOpenOutputs={vi.fn()} />
+      <WelcomeScreen onNewSchedule={onNewSchedule} onOpenSchedules={vi.fn()} onFeedback={vi.fn()} onOpenOutputs={vi.fn()} />
     </StoreProvider>,
   );
   return { onNewSchedule, library: () => store.getState().state.library };

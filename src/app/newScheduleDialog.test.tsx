@@ -1,12 +1,12 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { createControlStore } from '../../app/store/createControlStore';
-import { StoreProvider } from '../../lib/store/StoreProvider';
-import { quietProjectionPorts } from '../../test/quietProjectionPorts';
-import { NewScheduleDialog } from './NewScheduleDialog';
+import { createControlStore } from './store/createControlStore';
+import { StoreProvider } from '../lib/store/StoreProvider';
+import { quietProjectionPorts } from '../test/quietProjectionPorts';
+import { NewScheduleDialog } from '../live/schedules/NewScheduleDialog';
 
 const fromApi = vi.fn<(version: string, abbrev: string, chapter: number) => Promise<string[]>>();
-vi.mock('../../bible/programSources', () => ({ bibleSources: () => ({ fromApi }) }));
+vi.mock('../bible/programSources', () => ({ bibleSources: () => ({ fromApi }) }));
 
 function renderDialog() {
   const store = createControlStore({

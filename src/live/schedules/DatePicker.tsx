@@ -40,7 +40,7 @@ export function DatePicker({ label, value, onChange, onInvalidChange }: DatePick
   const [typed, setTyped] = useState<string | null>(null);
   const [open, setOpen] = useState(false);
   const [shown, setShown] = useState<{ year: number; month: number }>({ year: 0, month: 1 });
-  const [place, setPlace] = useState(placement(new DOMRect(), 0, 0));
+  const [place, setPlace] = useState<ReturnType<typeof placement>>({ side: 'bottom', alignOffset: 0 });
 
   const text = typed ?? (chosen ? typedDateText(chosen) : '');
   const invalid = typed !== null && typed.trim() !== '' && readTypedDate(typed) === null;

@@ -14,6 +14,9 @@ export default defineConfig({
           name: 'unit',
           include: ['src/**/*.test.{ts,tsx}', 'scripts/**/*.test.ts'],
           environment: 'jsdom',
+          // The zone the program's operators live in: west of Greenwich, with the daylight-saving
+          // summers Brazil had until 2019, so calendar-day rules meet the cases that break them.
+          env: { TZ: 'America/Sao_Paulo' },
           setupFiles: ['src/test/setup.ts'],
         },
       },

@@ -47,7 +47,7 @@ describe('lyrics search and import', () => {
       const now = new Date().toISOString();
       library.saveSchedule({ id: crypto.randomUUID(), name: 'Culto de domingo', date: '2026-12-13', songs: [], theme: window.__hinovaStore!.getState().state.library.theme, createdAt: now, updatedAt: now }, { create: true });
     });
-    await page.getByRole('button', { name: 'Abrir Programação' }).first().click();
+    await page.getByRole('button', { name: 'Abrir ou importar' }).click();
     await page.locator('[data-testid=schedule-row]', { hasText: 'Culto de domingo' }).getByRole('button').first().click();
     await page.getByTestId('schedule-sidebar').waitFor();
   });

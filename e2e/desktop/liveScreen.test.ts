@@ -80,7 +80,7 @@ describe('the live control screen in the desktop program', () => {
   });
 
   it('opens a schedule, and a slide click, "Texto" and another song reach the output window and the link as they should', async () => {
-    await (await button(driver, 'Abrir Programação')).click();
+    await (await button(driver, 'Abrir ou importar')).click();
     await (await css(driver, '[data-testid="schedule-row"] button')).click();
     await css(driver, '[data-testid="live-screen"]');
     expect(await (await css(driver, '[data-testid="schedule-name"]')).getAttribute('textContent')).toBe('Culto de Domingo');
@@ -194,7 +194,7 @@ describe('the live control screen in the desktop program', () => {
   });
 
   it('deletes a schedule from "Abrir Programação" after the question; Escape first closes the question alone', async () => {
-    await (await button(driver, 'Abrir Programação')).click();
+    await (await button(driver, 'Abrir ou importar')).click();
     const askToDelete = async () => {
       await driver.actions().move({ origin: await css(driver, '[data-testid="schedule-row"]') }).perform();
       await (await button(driver, 'Excluir programação')).click();

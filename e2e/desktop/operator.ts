@@ -42,9 +42,9 @@ export async function seedSchedule(driver: WebDriver, name: string, songs: reado
   `, name, songs);
 }
 
-/** Opens the schedule called `name` through "Abrir Programação" and waits for the live screen. */
+/** Opens the schedule called `name` through the welcome screen's "Abrir ou importar" and waits for the live screen. */
 export async function openScheduleNamed(driver: WebDriver, name: string): Promise<void> {
-  await (await button(driver, 'Abrir Programação')).click();
+  await (await button(driver, 'Abrir ou importar')).click();
   await (await driver.wait(until.elementLocated(By.xpath(`//*[@data-testid="schedule-row"][.//*[normalize-space(.)="${name}"]]//button`)), 10_000)).click();
   await css(driver, '[data-testid="live-screen"]');
 }

@@ -13,6 +13,7 @@ import { notify, Toaster } from '../lib/ui/toast';
 import { bibleSources } from '../bible/programSources';
 import { installEscapeKey } from '../lib/ui/useEscapeClose';
 import { ControlWorkspace } from '../live/ControlWorkspace';
+import { NewScheduleDialog } from '../live/schedules/NewScheduleDialog';
 import { OpenScheduleDialog } from '../live/schedules/OpenScheduleDialog';
 import { useSongEditorActions } from '../live/songEditor/useSongEditor';
 import { useProjectionControl } from './useProjectionControl';
@@ -24,6 +25,7 @@ import { StartupOverlay } from '../shell/startup/StartupOverlay';
 import { useStartup, useStartupActions } from '../shell/startup/useStartup';
 import { ControlTitleBar } from '../shell/titleBar/ControlTitleBar';
 import { checkSiteForUpdate } from '../shell/titleBar/siteUpdateCheck';
+import { useTitleBarActions } from '../shell/titleBar/useTitleBar';
 import type { ProfileMenuProps } from '../shell/titleBar/TopBar';
 import type { UpdateCheck } from '../shell/titleBar/useUpdateNotice';
 import { controlServices, type ControlServices } from './controlPorts';
@@ -91,8 +93,11 @@ export function AppRoot({
 function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootProps, 'checkForUpdate'>> & Pick<AppRootProps, 'ProfileMenu'>) {
   const { begin } = useStartupActions();
   const [schedulesOpen, setSchedulesOpen] = useState(false);
+  const [newScheduleOpen, setNewScheduleOpen] = useState(false);
   const openSchedules = () => setSchedulesOpen(true);
-  const menuActions = useMenuActions({ openSchedules });
+  const openNewSchedule = () => setNewScheduleOpen(true);
+  const menuActions = useMenuActions({ openSchedules, openNewSchedule });
+  const { openFeedback } = useTitleBarActions();
   const songEditor = useSongEditorActions();
   const answered = useStartup((state) => state.sessionAnswer !== null);
   const overlayPhase = useStartup((state) => state.overlayPhase);
@@ -109,8 +114,9 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
           <ControlTitleBar operations={menuActions} checkForUpdate={checkForUpdate} ProfileMenu={ProfileMenu} />
           <div className="absolute inset-x-0 top-10 bottom-0">
             <AccountGate>
-              <ControlWorkspace onOpenSchedules={openSchedules} onEditLyrics={songEditor.open} />
+              <ControlWorkspace onOpenSchedules={openSchedules} onNewSchedule={openNewSchedule} onFeedback={openFeedback} onEditLyrics={songEditor.open} />
               <OpenScheduleDialog open={schedulesOpen} onClose={() => setSchedulesOpen(false)} />
+              <NewScheduleDialog open={newScheduleOpen} onClose={() => setNewScheduleOpen(false)} />
             </AccountGate>
           </div>
         </>

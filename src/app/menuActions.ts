@@ -10,14 +10,17 @@ import { useTitleBarActions } from '../shell/titleBar/useTitleBar';
 export interface MenuDialogs {
   /** Opens "Abrir Programação". */
   openSchedules: () => void;
+  /** Opens "Nova Programação". */
+  openNewSchedule: () => void;
 }
 
-export function useMenuActions({ openSchedules }: MenuDialogs): TopBarOperations {
+export function useMenuActions({ openSchedules, openNewSchedule }: MenuDialogs): TopBarOperations {
   const titleBar = useTitleBarActions();
   const { closeSchedule } = useLiveActions();
   const signedIn = useAccount((state) => state.session !== null);
   const scheduleOpen = useWorkingSet((state) => state.openScheduleId !== null);
   return {
+    onNewProjection: signedIn ? openNewSchedule : undefined,
     onOpenProjection: signedIn ? openSchedules : undefined,
     onCloseProjection: scheduleOpen ? closeSchedule : undefined,
     onFeedbackClick: titleBar.openFeedback,

@@ -13,18 +13,21 @@ import { OutputsDialog, type OutputsDoor } from './projection/OutputsDialog';
 import { useProjection, useProjectionActions } from './projection/useProjection';
 import { LiveScreen } from './screen/LiveScreen';
 import { LyricsEditorMount } from './songEditor/LyricsEditorMount';
-import { WelcomeArea } from './screen/WelcomeArea';
+import { WelcomeScreen } from './schedules/WelcomeScreen';
 import { useWorkingSet } from './useWorkingSet';
 
 export interface ControlWorkspaceProps {
   onOpenSchedules: () => void;
+  onNewSchedule: () => void;
+  /** Opens the title bar's feedback dialog. */
+  onFeedback: () => void;
   /** Opens the lyrics editor on an item; "Editar Letra" is hidden without it. */
   onEditLyrics?: (id: ItemId) => void;
   /** Opens the setlist editor with the schedule's songs; "Salvar como Setlist" is hidden without it. */
   onSaveAsSetlist?: () => void;
 }
 
-export function ControlWorkspace({ onOpenSchedules, onEditLyrics, onSaveAsSetlist }: ControlWorkspaceProps) {
+export function ControlWorkspace({ onOpenSchedules, onNewSchedule, onFeedback, onEditLyrics, onSaveAsSetlist }: ControlWorkspaceProps) {
   const { openSearch } = useBibleActions();
   const schedule = useWorkingSet(openSchedule);
   const outputsOpen = useProjection((s) => s.outputsDialogOpen);
@@ -46,7 +49,7 @@ export function ControlWorkspace({ onOpenSchedules, onEditLyrics, onSaveAsSetlis
           onSaveAsSetlist={onSaveAsSetlist}
         />
       ) : (
-        <WelcomeArea onOpenSchedules={onOpenSchedules} onOpenOutputs={openOutputs} />
+        <WelcomeScreen onOpenSchedules={onOpenSchedules} onNewSchedule={onNewSchedule} onFeedback={onFeedback} onOpenOutputs={openOutputs} />
       )}
       <OutputsDialog open={outputsOpen} onClose={() => showOutputsDialog(false)} onOpenDoor={openDoor} />
       <BibleSearchMount />

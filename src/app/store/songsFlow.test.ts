@@ -9,8 +9,8 @@ import type { LyricsRecord } from '../../data/lyrics/lyricsRecord';
 
 const NOW = 1_800_000_000_000;
 const expired = (id: number, apiId: string): ScheduleItem => ({ id, title: `t${id}`, artist: 'a', slides: [], apiProvider: 'lrclib', apiId, fetchedAt: 1 }) as ScheduleItem;
-const schedule = (songs: ScheduleItem[]): Schedule => ({
-  id: 's1', name: 'Culto', date: '2026-12-13', songs, theme: defaultTheme(), createdAt: '2026-12-01T00:00:00.000Z', updatedAt: '2026-12-01T00:00:00.000Z',
+const schedule = (songs: ScheduleItem[], id = 's1'): Schedule => ({
+  id, name: 'Culto', date: '2026-12-13', songs, theme: defaultTheme(), createdAt: '2026-12-01T00:00:00.000Z', updatedAt: '2026-12-01T00:00:00.000Z',
 });
 
 function setUp(schedules: Schedule[], songs: Song[] = []) {
@@ -77,5 +77,16 @@ describe('add-song flow in the store', () => {
     expect(get).toHaveBeenCalledTimes(3);
     await answer('10', 'Voltou');
     expect(state().library.workingItems[0].slides).toEqual(['Voltou']);
+  });
+
+  it('lyrics of a schedule that was left before they came never land in the one opened since, even under the same item id', async () => {
+    const { state, actions, answer } = setUp([schedule([expired(1, '10')], 'A'), schedule([expired(1, '30'), { id: 2, title: 'Aviso', artist: '', slides: ['Avisos'] }], 'B')]);
+    actions.live.openSchedule('A');
+    actions.live.openSchedule('B');
+    await answer('10', 'Letra de A');
+    expect(state().library.workingItems.map((item) => item.slides)).toEqual([[], ['Avisos']]);
+
+    await answer('30', 'Letra de B');
+    expect(state().library.workingItems.map((item) => item.slides)).toEqual([['Letra de B'], ['Avisos']]);
   });
 });

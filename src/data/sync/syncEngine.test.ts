@@ -307,3 +307,39 @@ describe('live edits of schedule items', () => {
   });
 });
 
+
+describe('the autosave held back while a schedule opens', () => {
+  it('saves nothing for the opening and its filled lyrics, but an operator change made meanwhile once the hold lifts', async () => {
+    const { engine, backend, timers } = setup();
+    await engine.signedIn('u');
+    const item: LyricsItem = { id: 1, title: 'Santo', artist: 'A', slides: [], updatedAt: iso(T0) };
+    const schedule = { id: 's', name: 'Culto', date: '2026-11-04', songs: [item], theme: emptyWorkingSet().theme, createdAt: iso(T0), updatedAt: iso(T0) };
+    engine.commit((set) => ({ ...set, schedules: [schedule] }));
+    const savedSchedules = () => backend.upserts.filter((row) => row.id === 's').map((row) => row.songs);
+    const open = () => {
+      engine.openingStarted();
+      engine.commit((set) => ({ ...set, openScheduleId: 's', workingItems: [item] }));
+      engine.commit((set) => ({ ...set, workingItems: [{ ...item, slides: ['preenchida'] }] }), 'system');
+    };
+    const settle = async () => {
+      engine.openingFinished();
+      timers.advance(1000);
+      timers.advance(800);
+      await engine.idle();
+    };
+
+    open();
+    await settle();
+    expect(savedSchedules()).toEqual([]);
+
+    engine.commit((set) => ({ ...set, openScheduleId: null, workingItems: [] }));
+    open();
+    engine.commit((set) => ({ ...set, workingItems: [...set.workingItems, { id: 2, title: 'Nova', artist: 'B', slides: ['digitada'] }] }));
+    timers.advance(800);
+    await engine.idle();
+    expect(savedSchedules()).toEqual([]);
+    await settle();
+    expect(savedSchedules()).toHaveLength(1);
+    expect((savedSchedules()[0] as { id: number }[]).map((entry) => entry.id)).toEqual([1, 2]);
+  });
+});

@@ -127,6 +127,8 @@ export class SyncEngine {
   private themeTimer: unknown = null;
   private autosaveTimer: unknown = null;
   private openingGuard = false;
+  /** The operator changed the open schedule while the guard held: it is saved when the guard lifts. */
+  private changedUnderGuard = false;
   private guardTimer: unknown = null;
   private themeFromCloud = false;
 
@@ -238,7 +240,10 @@ export class SyncEngine {
     }
     if (after.loaded && (themeChanged || (!before.loaded && after.loaded))) this.restartThemeDebounce();
     const itemsChanged = before.workingItems !== after.workingItems || before.openScheduleId !== after.openScheduleId;
-    if (after.loaded && after.openScheduleId && (itemsChanged || themeChanged) && !this.openingGuard) this.restartAutosave();
+    if (!after.loaded || !after.openScheduleId || !(itemsChanged || themeChanged)) return;
+    if (!this.openingGuard) this.restartAutosave();
+    // The opening itself (another schedule, its lyrics filled) is no change to save.
+    else if (origin === 'operator' && before.openScheduleId === after.openScheduleId) this.changedUnderGuard = true;
   }
 
   // ---- the operator's cloud writes --------------------------------------------------------
@@ -360,6 +365,7 @@ export class SyncEngine {
   /** A schedule is being opened: no autosave until its lyrics are filled, then one more second. */
   openingStarted(): void {
     this.openingGuard = true;
+    this.changedUnderGuard = false;
     if (this.guardTimer !== null) this.ports.timers.clear(this.guardTimer);
     this.guardTimer = null;
   }
@@ -369,6 +375,8 @@ export class SyncEngine {
     this.guardTimer = this.ports.timers.set(() => {
       this.guardTimer = null;
       this.openingGuard = false;
+      if (this.changedUnderGuard) this.restartAutosave();
+      this.changedUnderGuard = false;
     }, OPENING_GUARD_MS);
   }
 

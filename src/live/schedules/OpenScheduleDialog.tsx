@@ -2,38 +2,33 @@
 // deleted (after the question) from the button that shows on hover.
 import { useMemo, useState } from 'react';
 import { Button } from '../../lib/ui/Button';
-import { ConfirmDialog } from '../../lib/ui/ConfirmDialog';
 import { Dialog } from '../../lib/ui/Dialog';
 import { Icon } from '../../lib/ui/Icon';
 import { IconButton } from '../../lib/ui/IconButton';
 import type { Schedule } from '../../model/records';
 import { useLiveActions } from '../control/useLive';
-import { useLibraryActions, useWorkingSet } from '../useWorkingSet';
+import { useWorkingSet } from '../useWorkingSet';
+import { DeleteScheduleConfirm } from './DeleteScheduleConfirm';
 import { openingOrder } from './openingOrder';
-import { fullDateLabel } from './scheduleDates';
+import { fullDateLabel, scheduleMoment } from './scheduleDates';
+import { StatusTag } from './StatusTag';
+import { useToday } from './useToday';
 
 export interface OpenScheduleDialogProps {
   open: boolean;
   onClose: () => void;
 }
 
-const deleteMessage = (schedule: Schedule) =>
-  `Deseja realmente excluir a programação ${schedule.name ? `"${schedule.name}"` : 'esta programação'}? Esta ação não poderá ser desfeita.`;
-
 export function OpenScheduleDialog({ open, onClose }: OpenScheduleDialogProps) {
   const schedules = useWorkingSet((s) => s.schedules);
   const { openSchedule } = useLiveActions();
-  const { deleteSchedule } = useLibraryActions();
   const [deleting, setDeleting] = useState<Schedule | null>(null);
-  const ordered = useMemo(() => openingOrder(schedules, Date.now()), [schedules]);
+  const now = scheduleMoment(useToday());
+  const ordered = useMemo(() => openingOrder(schedules, now), [schedules, now]);
 
   const choose = (schedule: Schedule) => {
     openSchedule(schedule.id);
     onClose();
-  };
-  const confirmDelete = () => {
-    if (deleting) deleteSchedule(deleting.id).catch((error: unknown) => console.error('Erro ao excluir programação:', error));
-    setDeleting(null);
   };
 
   return (
@@ -57,7 +52,10 @@ export function OpenScheduleDialog({ open, onClose }: OpenScheduleDialogProps) {
                   <Icon name="event" />
                 </span>
                 <span className="min-w-0 flex-1">
-                  <span className="block truncate text-sm font-semibold">{schedule.name}</span>
+                  <span className="flex items-center gap-2">
+                    <span className="truncate text-sm font-semibold">{schedule.name}</span>
+                    <StatusTag date={schedule.date} now={now} />
+                  </span>
                   <span className="flex gap-1.5 text-xs text-white/50">
                     <span>{fullDateLabel(schedule.date)}</span>
                     <span>•</span>
@@ -75,15 +73,7 @@ export function OpenScheduleDialog({ open, onClose }: OpenScheduleDialogProps) {
           ))}
         </ul>
       )}
-      <ConfirmDialog
-        open={deleting !== null}
-        title="Excluir Programação"
-        message={deleting ? deleteMessage(deleting) : ''}
-        confirmLabel="EXCLUIR"
-        escapeRank="deleteScheduleConfirm"
-        onCancel={() => setDeleting(null)}
-        onConfirm={confirmDelete}
-      />
+      <DeleteScheduleConfirm schedule={deleting} onDone={() => setDeleting(null)} />
     </Dialog>
   );
 }

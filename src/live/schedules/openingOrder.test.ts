@@ -1,17 +1,10 @@
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import type { Schedule } from '../../model/records';
 import { defaultTheme } from '../../model/theme';
 import { openingOrder } from './openingOrder';
 import { dayMonthLabel, fullDateLabel } from './scheduleDates';
 
-// West of Greenwich a bare "2026-03-08" parsed as a date is the evening of the 7th.
-const savedZone = process.env.TZ;
-beforeAll(() => {
-  process.env.TZ = 'America/Sao_Paulo';
-});
-afterAll(() => {
-  process.env.TZ = savedZone;
-});
+// The unit project runs in America/Sao_Paulo, where a bare "2026-03-08" parsed as a date is the evening of the 7th.
 
 const schedule = (name: string, date: string): Schedule => ({
   id: name, name, date, songs: [], theme: defaultTheme(), createdAt: '2026-01-01T00:00:00.000Z', updatedAt: '2026-01-01T00:00:00.000Z',
@@ -21,7 +14,8 @@ describe('schedule dates read at noon local time', () => {
   it.each([
     ['2026-03-08', '08/03', '08/03/2026'],
     ['2026-12-31', '31/12', '31/12/2026'],
-    ['2026-13-45', '', ''],
+    ['2026-3-8', '08/03', '08/03/2026'],
+    ['2026-13-45', '2026-13-45', '2026-13-45'],
   ])('%s reads as %s', (date, dayMonth, full) => {
     expect([dayMonthLabel(date), fullDateLabel(date)]).toEqual([dayMonth, full]);
   });

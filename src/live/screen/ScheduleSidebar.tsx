@@ -6,7 +6,9 @@ import { TabPanel, Tabs } from '../../lib/ui/Tabs';
 import type { Schedule, ScheduleItem } from '../../model/records';
 import type { LiveTab } from '../control/liveWorld';
 import { useLive, useLiveActions } from '../control/useLive';
-import { dayMonthLabel } from '../schedules/scheduleDates';
+import { dayMonthLabel, scheduleMoment } from '../schedules/scheduleDates';
+import { StatusTag } from '../schedules/StatusTag';
+import { useToday } from '../schedules/useToday';
 import { useWorkingSet } from '../useWorkingSet';
 import { BibleList } from './BibleList';
 import { deleteQuestion } from './sidebarTexts';
@@ -35,14 +37,16 @@ export function ScheduleSidebar({ schedule, unsaved = false, onAddVerses, onEdit
   const live = useLiveActions();
   const [deleting, setDeleting] = useState<ScheduleItem | null>(null);
   const question = deleting && deleteQuestion(deleting);
+  const now = scheduleMoment(useToday());
 
   return (
     <aside data-testid="schedule-sidebar" className="flex w-[300px] shrink-0 flex-col gap-3 border-r border-line bg-surface p-3">
-      <header className="flex items-baseline gap-2 px-1">
+      <header className="flex items-center gap-2 px-1">
         <h2 data-testid="schedule-name" className="min-w-0 flex-1 truncate text-base font-bold">
           {schedule.name}
           {unsaved && ' *'}
         </h2>
+        <StatusTag date={schedule.date} now={now} />
         <span className="shrink-0 text-xs font-semibold text-white/50">{dayMonthLabel(schedule.date)}</span>
       </header>
       <Tabs label="Itens da programação" value={tab} onValueChange={(value) => live.changeTab(value as LiveTab)} tabs={TABS} className="flex-1">

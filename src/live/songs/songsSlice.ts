@@ -81,12 +81,19 @@ export const songsSlice: SliceDefinition<'songs', SongsState, SongsActions, Song
       },
     };
 
+    // Item ids repeat across schedules (templates number theirs from 1): lyrics asked for one
+    // schedule are merged only while it is still the open one, never into another opened meanwhile.
+    function fillWhileOpen(scheduleId: string | null, filled: FilledLyrics[]): void {
+      if (filled.length > 0 && ports.library().openScheduleId === scheduleId) ports.libraryActions.fillItems((items) => mergeFilledLyrics(items, filled));
+    }
+
     async function fetchLyricsForItem(itemId: ItemId, apiId: string, updateLibrary: boolean): Promise<void> {
+      const scheduleId = ports.library().openScheduleId;
       try {
         const slides = slidesFromLyricsRecord(await background.get(apiId), linesPerSlide());
         if (slides.length === 0) return;
         const fetchedAt = now();
-        ports.libraryActions.fillItems((items) => mergeFilledLyrics(items, [{ id: itemId, slides, fetchedAt }]));
+        fillWhileOpen(scheduleId, [{ id: itemId, slides, fetchedAt }]);
         for (const song of librarySongsFilled(ports.library().songs, { itemId, apiId, updateLibrary }, slides, fetchedAt)) {
           ports.libraryActions.saveSong(song);
         }
@@ -119,11 +126,12 @@ export const songsSlice: SliceDefinition<'songs', SongsState, SongsActions, Song
       const key = String(item.id);
       if (askedThisSelection.has(key)) return;
       askedThisSelection.add(key);
+      const scheduleId = set.openScheduleId;
       void background
         .get(apiId)
         .then((record) => {
           const slides = slidesFromLyricsRecord(record, linesPerSlide());
-          if (slides.length > 0) ports.libraryActions.fillItems((items) => mergeFilledLyrics(items, [{ id: item.id, slides, fetchedAt: now() }]));
+          if (slides.length > 0) fillWhileOpen(scheduleId, [{ id: item.id, slides, fetchedAt: now() }]);
         })
         .catch((error: unknown) => log.error(EXPIRED_REFRESH_MESSAGE, error));
     }
@@ -142,8 +150,8 @@ export const songsSlice: SliceDefinition<'songs', SongsState, SongsActions, Song
       fetchLyricsForItem,
       fillMissingLyrics,
       async fillWorkingItems(request) {
-        const filled = await fillMissingLyrics(ports.library().workingItems, request);
-        if (filled.length > 0) ports.libraryActions.fillItems((items) => mergeFilledLyrics(items, filled));
+        const { openScheduleId, workingItems } = ports.library();
+        fillWhileOpen(openScheduleId, await fillMissingLyrics(workingItems, request));
       },
       follow: refreshExpired,
     };

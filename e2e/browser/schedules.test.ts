@@ -1,0 +1,58 @@
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { startBackend, type Backend } from '../contract/support/backend';
+import { API_PATH, sampleChapter, serveApi } from '../support/bibleFixture';
+import { startFixtureServer, type FixtureServer } from '../support/fixtureServer';
+import { startBrowserRig, type BrowserRig } from './harness';
+import { appAddress, submitLogin } from './login';
+
+// Planning Sunday's service late on Saturday, in Chromium in São Paulo's zone with the clock at
+// 23:30 of Saturday 14/03/2026 (already Sunday in UTC): the new schedule proposes Saturday, the
+// "Culto de domingo" template brings Salmos 100:1–5 from the Bible API fixture, and back on the
+// welcome screen Sunday's service is featured as "Amanhã".
+describe('planning a service', () => {
+  let rig: BrowserRig;
+  let backend: Backend;
+  let api: FixtureServer;
+  let page: Page;
+
+  beforeAll(async () => {
+    [rig, backend, api] = await Promise.all([startBrowserRig(), startBackend(), startFixtureServer()]);
+    serveApi(api, { nvi: { sl: { 100: sampleChapter('Salmos', 100, 6) } } });
+    page = await rig.browser.newPage({ viewport: { width: 1280, height: 800 }, timezoneId: 'America/Sao_Paulo' });
+    await page.clock.install({ time: new Date('2026-03-15T02:30:00.000Z') });
+    await page.goto(`${appAddress(rig.origin, backend)}&bibleApi=${encodeURIComponent(api.url + API_PATH)}`);
+    await submitLogin(page, 'Criar Conta', `planejar.${process.pid}@igreja.test`, 'louvor-2026');
+    await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 15_000 });
+    await page.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 15_000 });
+  });
+  afterAll(async () => {
+    await Promise.all([rig?.close(), backend?.stop(), api?.close()]);
+  });
+
+  it('creates "Culto de domingo" for Sunday from the template and features it as "Amanhã"', async () => {
+    await expect.poll(() => page.getByText('Planejar o próximo culto').count()).toBe(1);
+    await page.getByRole('button', { name: 'Novo culto', exact: true }).first().click();
+    const dialog = page.getByRole('dialog', { name: 'Nova Programação' });
+    const date = dialog.getByLabel('Data');
+    expect(await date.inputValue()).toBe('14/03/2026');
+
+    await dialog.getByRole('radio', { name: 'Culto de domingo' }).click();
+    expect(await dialog.getByLabel('Nome do Evento').inputValue()).toBe('Culto de Domingo');
+    await date.fill('15/3/2026');
+    await dialog.getByRole('button', { name: 'CRIAR AGORA' }).click();
+    await page.getByTestId('schedule-sidebar').waitFor();
+
+    expect(await page.getByTestId('schedule-sidebar').getByTestId('status-tag').textContent()).toBe('Amanhã');
+    const items = await page.evaluate(() => window.__hinovaStore!.getState().state.library.workingItems.map((item) => [item.title, item.slides.length]));
+    expect(items).toEqual([['Boas-vindas', 2], ['Salmos 100', 5], ['Avisos', 1]]);
+    expect(api.requests.map((request) => request.path)).toContain('/api/verses/nvi/sl/100');
+
+    await page.evaluate(() => window.__hinovaStore!.getState().actions.live.closeSchedule());
+    const featured = page.getByTestId('featured-service');
+    await featured.waitFor();
+    expect(await featured.getByTestId('status-tag').textContent()).toBe('Amanhã');
+    expect(await featured.getByRole('heading').textContent()).toBe('Culto de Domingo');
+    expect(await featured.textContent()).toContain('domingo, 15 de março');
+  });
+});

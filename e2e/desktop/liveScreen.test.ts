@@ -197,7 +197,8 @@ describe('the live control screen in the desktop program', () => {
     await (await button(driver, 'Abrir ou importar')).click();
     const askToDelete = async () => {
       await driver.actions().move({ origin: await css(driver, '[data-testid="schedule-row"]') }).perform();
-      await (await button(driver, 'Excluir programação')).click();
+      // The welcome screen's cards behind the dialog carry the same button.
+      await (await button(driver, 'Excluir programação', dialogNamed('Abrir Programação'))).click();
       return driver.wait(until.elementLocated(By.xpath(dialogNamed('Excluir Programação'))), 5000);
     };
     const question = await askToDelete();

@@ -80,6 +80,8 @@ describe('songs from the dialog', () => {
   it('a setlist entry: the library song by apiId or name, else a stub to fetch', () => {
     expect(resolveSetlistEntry({ id: 1, title: 'x', artist: 'y', apiId: '77' }, library)).toBe(library[1]);
     expect(resolveSetlistEntry({ id: 1, title: 'santo', artist: 'CORAL' }, library)).toBe(library[0]);
-    expect(resolveSetlistEntry({ id: 3, title: 'Nova', artist: 'B' }, library)).toEqual({ title: 'Nova', artist: 'B', slides: [], apiProvider: 'lrclib', apiId: '3' });
+    expect(resolveSetlistEntry({ id: 3, title: 'Nova', artist: 'B', apiProvider: 'lrclib' }, library)).toEqual({ title: 'Nova', artist: 'B', slides: [], apiProvider: 'lrclib', apiId: '3' });
+    // A song typed by hand: its item id names no track of the service, so nothing is fetched for it.
+    expect(resolveSetlistEntry({ id: 1_765_000_000_000, title: 'Digitada', artist: 'B' }, library)).toEqual({ title: 'Digitada', artist: 'B', slides: [], apiProvider: 'lrclib' });
   });
 });

@@ -40,11 +40,15 @@ export function resolveSetlistEntry(entry: SetlistEntry, songs: readonly Song[])
   const withApi = entry.apiId ? songs.find((song) => song.apiId !== undefined && String(song.apiId) === String(entry.apiId)) : undefined;
   const found = withApi ?? songs.find((song) => isSameSong({ title: song.title, artist: song.artist }, { title: entry.title, artist: entry.artist }));
   if (found) return found;
+  // An entry's own id is a track of the lyrics service only when the entry came from it; a song
+  // typed by hand keeps no service id, else its stub would fetch whatever track has that number.
+  const fromService = entry.apiProvider === LYRICS_PROVIDER;
+  const apiId = entry.apiId || (fromService ? String(entry.id) : undefined);
   return {
     title: entry.title,
     artist: entry.artist,
     slides: [],
     apiProvider: entry.apiProvider || LYRICS_PROVIDER,
-    apiId: entry.apiId || String(entry.id),
+    ...(apiId ? { apiId } : {}),
   };
 }

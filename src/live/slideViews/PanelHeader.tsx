@@ -1,10 +1,9 @@
 // The centre panel's header: the item's title and artist, the switch between the three views
 // and, while projecting, "NO AR" (toggles the output) and the sync button when the panel shows
 // another slide than the air; "PROJETAR" / "ENCERRAR PROJEÇÃO" open the outputs dialog.
-import { useSliceState } from '../../lib/store/StoreProvider';
 import { Button } from '../../lib/ui/Button';
 import { IconButton } from '../../lib/ui/IconButton';
-import type { WorkingSet } from '../../data/sync/workingSet';
+import { useWorkingSet } from '../useWorkingSet';
 import { useIsProjecting, useLive, useLiveActions } from '../control/useLive';
 import { useProjection, useProjectionActions } from '../projection/useProjection';
 
@@ -29,7 +28,7 @@ export function PanelHeader({ title, artist, mode, onMode, compact, onOpenOutput
   const projecting = useIsProjecting();
   const inSync = useLive((s) => s.derived.inSync);
   const isLive = useProjection((s) => s.output.isLive);
-  const scheduleOpen = useSliceState('library', (s: WorkingSet) => s.openScheduleId !== null);
+  const scheduleOpen = useWorkingSet((s) => s.openScheduleId !== null);
   const { toggleLive } = useProjectionActions();
   const { syncProjection } = useLiveActions();
   return (

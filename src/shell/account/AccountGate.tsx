@@ -4,11 +4,12 @@
 import type { ReactNode } from 'react';
 import { LoginScreen } from './LoginScreen';
 import { SyncingView } from './SyncingView';
-import { useAccount, useLibrary } from './useAccount';
+import { useAccount } from './useAccount';
+import { useWorkingSet } from '../../live/useWorkingSet';
 
 export function AccountGate({ children }: { children: ReactNode }) {
   const signedIn = useAccount((state) => state.session !== null);
-  const syncing = useLibrary((state) => state.syncing);
+  const syncing = useWorkingSet((state) => state.syncing);
   if (!signedIn) return <LoginScreen />;
   return (
     <div className="relative h-full w-full" data-testid="signed-in">

@@ -5,7 +5,8 @@ import type { ComponentType } from 'react';
 import { FeedbackDialog } from '../feedback/FeedbackDialog';
 import { HelpDialog } from '../help/HelpDialog';
 import { openSchedule } from '../../data/sync/workingSet';
-import { useAccount, useLibrary } from '../account/useAccount';
+import { useAccount } from '../account/useAccount';
+import { useWorkingSet } from '../../live/useWorkingSet';
 import { hasUnseenChangelog } from './titleBarSlice';
 import { TopBar, type ProfileMenuProps } from './TopBar';
 import type { TopBarOperations } from './topBarOperations';
@@ -20,7 +21,7 @@ export interface ControlTitleBarProps {
 
 export function ControlTitleBar({ operations, checkForUpdate, ProfileMenu }: ControlTitleBarProps) {
   const session = useAccount((state) => state.session);
-  const activeSchedule = useLibrary(openSchedule);
+  const activeSchedule = useWorkingSet(openSchedule);
   const unseen = useTitleBar(hasUnseenChangelog);
   const feedbackOpen = useTitleBar((state) => state.feedbackOpen);
   const helpTab = useTitleBar((state) => state.helpTab);

@@ -117,11 +117,14 @@ describe.skipIf(monitors < 3)('output windows on three monitors', () => {
   }, 60_000);
 
   it('closing an output through the window manager drops it from the open outputs', async () => {
+    // Only the window this activation opens: after the unplug above another of the program's
+    // windows (the control window) may also sit at that position, and closing it ends the program.
+    const before = new Set(xWindowsNamed(TITLE).map((w) => w.id));
     await inControl(app.driver, `
       const outputs = window.__hinovaOutputs;
       outputs.activate((await outputs.listMonitors()).records[2], 'main');
       return true;`);
-    const window = await poll(() => xWindowsNamed(TITLE).find((w) => w.left === 3840), 'a janela no monitor 3');
+    const window = await poll(() => xWindowsNamed(TITLE).find((w) => w.left === 3840 && !before.has(w.id)), 'a janela no monitor 3');
     execFileSync('xdotool', ['windowclose', String(Number(window.id))]);
     await poll(() => inControl<string>(app.driver, 'return Object.keys(window.__hinovaOutputs.state().outputs).join()').then((v) => (v === 'DUMMY1' ? v : undefined)), 'a saída fechada fora da lista');
     expect(app.running()).toBe(true);

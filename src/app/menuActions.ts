@@ -2,6 +2,7 @@
 // an operation left out shows its entry disabled. Feedback, help and the change notes open the
 // title bar's own dialogs.
 import { useLiveActions } from '../live/control/useLive';
+import { useThemeGalleryActions } from '../live/themes/useThemeGallery';
 import { useWorkingSet } from '../live/useWorkingSet';
 import { useAccount } from '../shell/account/useAccount';
 import type { TopBarOperations } from '../shell/titleBar/topBarOperations';
@@ -17,12 +18,16 @@ export interface MenuDialogs {
 export function useMenuActions({ openSchedules, openNewSchedule }: MenuDialogs): TopBarOperations {
   const titleBar = useTitleBarActions();
   const { closeSchedule } = useLiveActions();
+  const themeGallery = useThemeGalleryActions();
   const signedIn = useAccount((state) => state.session !== null);
   const scheduleOpen = useWorkingSet((state) => state.openScheduleId !== null);
   return {
     onNewProjection: signedIn ? openNewSchedule : undefined,
     onOpenProjection: signedIn ? openSchedules : undefined,
     onCloseProjection: scheduleOpen ? closeSchedule : undefined,
+    // Both open the gallery; a new theme is started from there.
+    onNewTheme: signedIn ? themeGallery.open : undefined,
+    onMyThemes: signedIn ? themeGallery.open : undefined,
     onFeedbackClick: titleBar.openFeedback,
     onHelpClick: (topic) => titleBar.showHelp(topic),
     onChangelogClick: () => titleBar.showHelp('changelog'),

@@ -14,6 +14,7 @@ import { useProjection, useProjectionActions } from './projection/useProjection'
 import { LiveScreen } from './screen/LiveScreen';
 import { LyricsEditorMount } from './songEditor/LyricsEditorMount';
 import { WelcomeScreen } from './schedules/WelcomeScreen';
+import { ThemeGalleryMount } from './themes/ThemeGalleryMount';
 import { useWorkingSet } from './useWorkingSet';
 
 export interface ControlWorkspaceProps {
@@ -55,6 +56,7 @@ export function ControlWorkspace({ onOpenSchedules, onNewSchedule, onFeedback, o
       <BibleSearchMount />
       <LyricsEditorMount />
       <AddSongMount onEditLyrics={onEditLyrics} />
+      <ThemeGalleryMount />
       <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startBroadcastLink} onStarted={broadcastStarted} />
     </main>
   );

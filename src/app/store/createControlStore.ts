@@ -16,6 +16,7 @@ import { bibleSlice, type BibleActions, type BiblePorts, type BibleState } from 
 import { songEditorSlice, type SongEditorActions, type SongEditorState } from '../../live/songEditor/songEditorSlice';
 import { songsSlice, type SongsActions, type SongsPorts, type SongsState } from '../../live/songs/songsSlice';
 import { programLyricsClient } from '../../data/lyrics/programLyricsClient';
+import { themeGallerySlice, type ThemeGalleryActions, type ThemeGalleryState } from '../../live/themes/themeGallerySlice';
 
 export interface ControlState {
   startup: StartupState;
@@ -28,6 +29,7 @@ export interface ControlState {
   slideEdits: SlideEditsState;
   songEditor: SongEditorState;
   songs: SongsState;
+  themeGallery: ThemeGalleryState;
 }
 
 export interface ControlActions {
@@ -41,6 +43,7 @@ export interface ControlActions {
   slideEdits: SlideEditActions;
   songEditor: SongEditorActions;
   songs: SongsActions;
+  themeGallery: ThemeGalleryActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -84,6 +87,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       slideEdits: slideEditsSlice.initial,
       songEditor: songEditorSlice.initial,
       songs: songsSlice.initial,
+      themeGallery: themeGallerySlice.initial,
     },
     actions: {} as ControlActions,
   }));
@@ -143,7 +147,8 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     libraryActions: library,
     live,
   });
-  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs } });
+  const themeGallery = mount(themeGallerySlice, undefined);
+  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, themeGallery } });
   followSession(store);
   followLibrary(store);
   return store;

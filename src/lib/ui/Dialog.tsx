@@ -15,12 +15,13 @@ import { Icon } from './Icon';
 import { IconButton } from './IconButton';
 import { useEscapeClose } from './useEscapeClose';
 
-export type DialogSize = 'small' | 'medium' | 'large';
+export type DialogSize = 'small' | 'medium' | 'large' | 'gallery';
 
 const SIZE_CLASS: Record<DialogSize, string> = {
-  small: 'max-w-[420px]',
-  medium: 'max-w-[600px]',
-  large: 'max-w-[920px]',
+  small: 'max-w-[420px] max-h-[calc(100vh-72px)]',
+  medium: 'max-w-[600px] max-h-[calc(100vh-72px)]',
+  large: 'max-w-[920px] max-h-[calc(100vh-72px)]',
+  gallery: 'max-w-[1140px] max-h-[min(860px,calc(100vh-72px))]',
 };
 
 export interface DialogProps {
@@ -76,7 +77,7 @@ export function Dialog({
           onInteractOutside={(event) => {
             if (insideAboveDialogs(event.target)) event.preventDefault();
           }}
-          className={`fixed top-[calc(50%+20px)] left-1/2 z-[401] flex max-h-[calc(100vh-72px)] w-[calc(100vw-32px)] -translate-x-1/2 -translate-y-1/2 flex-col rounded-2xl border border-line bg-surface text-white shadow-[0_24px_64px_rgba(0,0,0,0.6)] outline-none data-[state=open]:animate-dialog-in ${SIZE_CLASS[size]}`}
+          className={`fixed top-[calc(50%+20px)] left-1/2 z-[401] flex w-[calc(100vw-32px)] -translate-x-1/2 -translate-y-1/2 flex-col rounded-2xl border border-line bg-surface text-white shadow-[0_24px_64px_rgba(0,0,0,0.6)] outline-none data-[state=open]:animate-dialog-in ${SIZE_CLASS[size]}`}
         >
           <header className="flex items-start gap-3 border-b border-line px-5 py-4">
             {icon && (

@@ -7,6 +7,7 @@ import { PassageTranslationMenu } from '../bible/PassageTranslationMenu';
 import { SlideViews } from '../slideViews/SlideViews';
 import { StyleButton } from '../style/StyleButton';
 import { useThemeOperations } from '../style/useThemeOperations';
+import { useThemeGalleryActions } from '../themes/useThemeGallery';
 import { CentrePlaceholder } from './CentrePlaceholder';
 import { centreView } from './centreView';
 import { LivePanelSlot } from './LivePanelSlot';
@@ -26,6 +27,7 @@ export function LiveScreen({ schedule, onOpenOutputs, onAddVerses, onEditLyrics,
   const selected = useLive((s) => s.derived.selectedDisplay);
   const view = centreView(tab, browsingMedia, selected);
   const { changeAspectRatio } = useThemeOperations();
+  const themeGallery = useThemeGalleryActions();
   return (
     <div data-testid="live-screen" className="relative flex h-full w-full overflow-hidden">
       <ScheduleSidebar schedule={schedule} onAddVerses={onAddVerses} onEditLyrics={onEditLyrics} onSaveAsSetlist={onSaveAsSetlist} />
@@ -35,7 +37,7 @@ export function LiveScreen({ schedule, onOpenOutputs, onAddVerses, onEditLyrics,
             <SlideViews
               onOpenOutputs={onOpenOutputs}
               onAspectRatio={changeAspectRatio}
-              styleSlot={<StyleButton />}
+              styleSlot={<StyleButton onOpenGallery={themeGallery.open} />}
               translationSlot={<PassageTranslationMenu />}
               onEditLyrics={onEditLyrics && selected ? () => onEditLyrics(selected.id) : undefined}
             />

@@ -9,7 +9,8 @@ import { appAddress, submitLogin } from './login';
 // Planning Sunday's service late on Saturday, in Chromium in São Paulo's zone with the clock at
 // 23:30 of Saturday 14/03/2026 (already Sunday in UTC): the new schedule proposes Saturday, the
 // "Culto de domingo" template brings Salmos 100:1–5 from the Bible API fixture, and back on the
-// welcome screen Sunday's service is featured as "Amanhã".
+// welcome screen Sunday's service is featured as "Amanhã". Opened again, the schedule takes the
+// built-in "Esmeralda" from the theme gallery, and the preview shows it.
 describe('planning a service', () => {
   let rig: BrowserRig;
   let backend: Backend;
@@ -54,5 +55,25 @@ describe('planning a service', () => {
     expect(await featured.getByTestId('status-tag').textContent()).toBe('Amanhã');
     expect(await featured.getByRole('heading').textContent()).toBe('Culto de Domingo');
     expect(await featured.textContent()).toContain('domingo, 15 de março');
+  });
+
+  it('"Esmeralda" applied from the gallery to the whole schedule shows in the preview', async () => {
+    await page.getByTestId('featured-service').getByRole('button', { name: 'Abrir e projetar' }).click();
+    await page.getByRole('button', { name: 'ESTILO' }).click();
+    await page.getByRole('button', { name: 'Galeria de Temas Salvos' }).click();
+    const gallery = page.getByRole('dialog', { name: 'Meus Temas e Modelos' });
+    const card = gallery.getByRole('article', { name: 'Esmeralda' });
+    await card.hover();
+    await card.getByRole('button', { name: 'Programação' }).click();
+    await gallery.waitFor({ state: 'detached' });
+
+    const preview = page.getByTestId('main-preview');
+    const shown = () => preview.evaluate((box) => ({
+      background: getComputedStyle(box.querySelector('[data-background="theme"]')!).backgroundColor,
+      text: getComputedStyle(box.querySelector('[data-slide-text]')!).color,
+    }));
+    await expect.poll(shown).toEqual({ background: 'rgb(15, 41, 34)', text: 'rgb(254, 240, 138)' });
+    const items = await page.evaluate(() => window.__hinovaStore!.getState().state.library.workingItems.map((item) => item.theme?.backgroundColor));
+    expect(items).toEqual(['#0f2922', '#0f2922', '#0f2922']);
   });
 });

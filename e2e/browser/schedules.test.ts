@@ -62,6 +62,7 @@ describe('planning a service', () => {
     await page.getByRole('button', { name: 'ESTILO' }).click();
     await page.getByRole('button', { name: 'Galeria de Temas Salvos' }).click();
     const gallery = page.getByRole('dialog', { name: 'Meus Temas e Modelos' });
+    await page.getByTestId('style-panel').waitFor({ state: 'detached' });
     const card = gallery.getByRole('article', { name: 'Esmeralda' });
     await card.hover();
     await card.getByRole('button', { name: 'Programação' }).click();

@@ -1,11 +1,12 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { installFileAccess, type FileAccess } from '../lib/fileAccess';
+import { installFileAccess } from '../lib/fileAccess';
 import { StoreProvider } from '../lib/store/StoreProvider';
 import { escapeRegistry } from '../lib/ui/escapeRegistry';
 import { ThemeGalleryMount } from '../live/themes/ThemeGalleryMount';
 import type { Schedule, ScheduleItem } from '../model/records';
 import { defaultTheme } from '../model/theme';
+import { memoryFiles } from '../test/memoryFiles';
 import { openedControlStore } from '../test/openedControlStore';
 
 const FILE = '/docs/HinovaPro/temas/temas.json';
@@ -16,16 +17,6 @@ const files: Record<string, string> = {
     { id: 'custom-theme-0-bbbbb', name: 'Família', description: 'Culto da família', isBuiltIn: false, createdAt: '2026-11-01T00:00:00.000Z', theme: {} },
   ]),
 };
-const access: FileAccess = {
-  documentDir: async () => '/docs',
-  exists: async (path) => path in files,
-  mkdir: async () => {},
-  readTextFile: async (path) => files[path],
-  writeTextFile: async (path, text) => {
-    files[path] = text;
-  },
-};
-
 const items: ScheduleItem[] = [
   { id: 1, title: 'Santo', artist: 'Coral', slides: ['Santo, santo'] },
   { id: 2, title: 'Aleluia', artist: '', slides: ['Aleluia'] },
@@ -55,7 +46,7 @@ async function openGallery() {
 }
 
 beforeAll(() => {
-  installFileAccess(access);
+  installFileAccess(memoryFiles('/docs', files));
   vi.stubGlobal('IntersectionObserver', FakeIntersectionObserver);
 });
 afterEach(() => {

@@ -74,6 +74,34 @@ describe('the welcome screen', () => {
   });
 });
 
+describe('a long list of schedules', () => {
+  it('draws a page of cards, one more as the end comes near, and a page again on another filter', () => {
+    const observers: Array<{ callback: IntersectionObserverCallback; element?: Element }> = [];
+    vi.stubGlobal('IntersectionObserver', class {
+      entry: { callback: IntersectionObserverCallback; element?: Element };
+      constructor(callback: IntersectionObserverCallback) {
+        this.entry = { callback };
+        observers.push(this.entry);
+      }
+      observe(element: Element) { this.entry.element = element; }
+      unobserve() {}
+      disconnect() { observers.splice(observers.indexOf(this.entry), 1); }
+    });
+    try {
+      const many = Array.from({ length: 60 }, (_, n) => schedule(`s${n}`, '2026-03-01'));
+      renderWelcome(many);
+      expect(cardNames()).toHaveLength(48);
+      const marker = observers.find((entry) => entry.element && !entry.element.hasAttribute('data-thumbnail-background'))!;
+      act(() => marker.callback([{ isIntersecting: true, target: marker.element! } as unknown as IntersectionObserverEntry], {} as IntersectionObserver));
+      expect(cardNames()).toHaveLength(60);
+      fireEvent.click(screen.getByRole('tab', { name: /Realizados/ }));
+      expect(cardNames()).toHaveLength(48);
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
+});
+
 describe('a recent song from the welcome screen', () => {
   const song: RecentSearch = { id: 101, title: 'Santo', artist: 'Coral', slides: ['Santo\nSanto'], apiProvider: 'lrclib', apiId: '101', duration: 225, composer: 'Não informado', type: 'lyrics' };
 

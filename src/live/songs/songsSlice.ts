@@ -1,7 +1,7 @@
 // Songs and their lyrics as a slice of the application store: the add-song dialog's opening, the
 // add-song and add-several flows, the lyrics fetched in the background (for an added item, for a
-// schedule's items, for a selected item whose cached lyrics expired) and the web search the
-// dialog runs. The library's working set stays the one copy; this slice writes through the
+// schedule's items, for a selected item whose cached lyrics expired), the web search the
+// dialog runs and the insert of a recent song into a schedule. The library's working set stays the one copy; this slice writes through the
 // library's and the live control's actions.
 import type { LibraryActions } from '../../data/library/librarySlice';
 import type { LyricsClient } from '../../data/lyrics/lyricsClient';

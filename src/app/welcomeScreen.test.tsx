@@ -2,7 +2,7 @@ import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createControlStore } from './store/createControlStore';
 import { StoreProvider } from '../lib/store/StoreProvider';
-import type { Schedule } from '../model/records';
+import type { RecentSearch, Schedule } from '../model/records';
 import { defaultTheme } from '../model/theme';
 import { quietProjectionPorts } from '../test/quietProjectionPorts';
 import { WelcomeScreen } from '../live/schedules/WelcomeScreen';
@@ -11,13 +11,13 @@ const schedule = (id: string, date: string, songs: Schedule['songs'] = []): Sche
   id, name: id, date, songs, theme: defaultTheme(), createdAt: '2026-03-01T00:00:00.000Z', updatedAt: '2026-03-01T00:00:00.000Z',
 });
 
-function renderWelcome(schedules: Schedule[]) {
+function renderWelcome(schedules: Schedule[], recent: RecentSearch[] = []) {
   const store = createControlStore({
     startup: { checkSession: () => new Promise<never>(() => {}), closeSplash: null },
     titleBar: { readChangelogSeen: () => null, writeChangelogSeen: () => {} },
     projection: quietProjectionPorts(),
   });
-  store.setState((shape) => ({ state: { ...shape.state, library: { ...shape.state.library, schedules } } }));
+  store.setState((shape) => ({ state: { ...shape.state, library: { ...shape.state.library, schedules, recent } } }));
   const onNewSchedule = vi.fn();
   render(
     <StoreProvider store={store}>
@@ -71,5 +71,60 @@ describe('the welcome screen', () => {
     expect(screen.queryByTestId('featured-service')).toBeNull();
     expect(screen.getByText('Planejar o próximo culto')).toBeTruthy();
     expect(filterTabs()[2]).toEqual(['Realizados 1', 'false']);
+  });
+});
+
+describe('a long list of schedules', () => {
+  it('draws a page of cards, one more as the end comes near, and a page again on another filter', () => {
+    const observers: Array<{ callback: IntersectionObserverCallback; element?: Element }> = [];
+    vi.stubGlobal('IntersectionObserver', class {
+      entry: { callback: IntersectionObserverCallback; element?: Element };
+      constructor(callback: IntersectionObserverCallback) {
+        this.entry = { callback };
+        observers.push(this.entry);
+      }
+      observe(element: Element) { this.entry.element = element; }
+      unobserve() {}
+      disconnect() { observers.splice(observers.indexOf(this.entry), 1); }
+    });
+    try {
+      const many = Array.from({ length: 60 }, (_, n) => schedule(`s${n}`, '2026-03-01'));
+      renderWelcome(many);
+      expect(cardNames()).toHaveLength(48);
+      const marker = observers.find((entry) => entry.element && !entry.element.hasAttribute('data-thumbnail-background'))!;
+      act(() => marker.callback([{ isIntersecting: true, target: marker.element! } as unknown as IntersectionObserverEntry], {} as IntersectionObserver));
+      expect(cardNames()).toHaveLength(60);
+      fireEvent.click(screen.getByRole('tab', { name: /Realizados/ }));
+      expect(cardNames()).toHaveLength(48);
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
+});
+
+describe('a recent song from the welcome screen', () => {
+  const song: RecentSearch = { id: 101, title: 'Santo', artist: 'Coral', slides: ['Santo\nSanto'], apiProvider: 'lrclib', apiId: '101', duration: 225, composer: 'Não informado', type: 'lyrics' };
+
+  it('shows its details, goes back and forth to the schedules, inserts it and tells so in a notice whose "OK" has the focus (Enter) and that Escape closes', async () => {
+    const { library } = renderWelcome([schedule('Culto de domingo', '2026-03-15')], [song]);
+    fireEvent.click(screen.getByRole('button', { name: /Santo/ }));
+    const details = within(screen.getByRole('dialog', { name: 'Detalhes da Música' }));
+    expect(['Biblioteca Online', 'Coral', '03:45'].every((text) => details.getAllByText(text).length > 0)).toBe(true);
+    expect(details.queryByText('Álbum')).toBeNull();
+
+    fireEvent.click(details.getByRole('button', { name: 'INSERIR EM...' }));
+    const choice = within(screen.getByRole('dialog', { name: 'Inserir na Programação' }));
+    expect(choice.getByText('Selecione em qual das programações existentes deseja adicionar "Santo".')).toBeTruthy();
+    fireEvent.click(choice.getByRole('button', { name: 'VOLTAR' }));
+    fireEvent.click(screen.getByRole('button', { name: 'INSERIR EM...' }));
+    await act(async () => fireEvent.click(screen.getByRole('button', { name: /Culto de domingo/ })));
+
+    const notice = screen.getByRole('dialog', { name: 'HinovaPro' });
+    expect(notice.textContent).toContain('Música Adicionada');
+    expect(notice.textContent).toContain('Música "Santo" inserida com sucesso na programação "Culto de domingo"!');
+    expect(library().schedules[0].songs).toEqual([expect.objectContaining({ id: 101, title: 'Santo', slides: ['Santo\nSanto'] })]);
+    expect(document.activeElement?.textContent).toBe('OK');
+    fireEvent.keyDown(document.activeElement!, { key: 'Escape' });
+    expect(screen.queryByRole('dialog')).toBeNull();
   });
 });

@@ -14,8 +14,8 @@ const schedule = (songs: ScheduleItem[], id = 's1'): Schedule => ({
 });
 
 function setUp(schedules: Schedule[], songs: Song[] = []) {
-  const answers = new Map<string, (record: LyricsRecord) => void>();
-  const get = vi.fn((apiId: string) => new Promise<LyricsRecord>((resolve) => answers.set(apiId, resolve)));
+  const answers = new Map<string, { resolve: (record: LyricsRecord) => void; reject: (error: Error) => void }>();
+  const get = vi.fn((apiId: string) => new Promise<LyricsRecord>((resolve, reject) => answers.set(apiId, { resolve, reject })));
   const store = createControlStore({
     startup: { checkSession: () => new Promise<never>(() => {}), closeSplash: null },
     titleBar: { readChangelogSeen: () => null, writeChangelogSeen: () => {} },
@@ -25,12 +25,15 @@ function setUp(schedules: Schedule[], songs: Song[] = []) {
   });
   store.setState((shape) => ({ state: { ...shape.state, library: { ...shape.state.library, schedules, songs } } }));
   const state = () => store.getState().state;
-  const answer = async (apiId: string, plainLyrics: string) => {
-    answers.get(apiId)?.({ plainLyrics });
-    await vi.waitFor(() => expect(get).toHaveBeenCalled());
+  const settle = async (apiId: string, outcome: LyricsRecord | Error) => {
+    await vi.waitFor(() => expect(answers.has(apiId)).toBe(true));
+    if (outcome instanceof Error) answers.get(apiId)!.reject(outcome);
+    else answers.get(apiId)!.resolve(outcome);
     await new Promise((resolve) => setTimeout(resolve, 0));
   };
-  return { state, actions: store.getState().actions, get, answer };
+  const answer = (apiId: string, plainLyrics: string) => settle(apiId, { plainLyrics });
+  const setSchedules = (list: Schedule[]) => store.setState((shape) => ({ state: { ...shape.state, library: { ...shape.state.library, schedules: list } } }));
+  return { state, actions: store.getState().actions, get, answer, settle, setSchedules };
 }
 
 describe('add-song flow in the store', () => {
@@ -88,5 +91,45 @@ describe('add-song flow in the store', () => {
 
     await answer('30', 'Letra de B');
     expect(state().library.workingItems.map((item) => item.slides)).toEqual([['Letra de B'], ['Avisos']]);
+  });
+});
+
+describe('inserting a recent song into a schedule', () => {
+  const recent = { id: 101, title: 'Santo', artist: 'Coral', slides: [], apiProvider: 'lrclib', apiId: '101', type: 'lyrics' };
+
+  it('fetches the lyrics first, appends the item to the stored schedule and stamps it; a second insert is a duplicate', async () => {
+    const { state, actions, settle } = setUp([schedule([{ id: 101, title: 'Aviso', artist: '', slides: ['Avisos'] }])]);
+    const inserting = actions.songs.insertIntoSchedule(recent, 's1');
+    await settle('101', { plainLyrics: 'Santo\nSanto\n\nDigno' });
+    expect(await inserting).toEqual({ kind: 'added', title: 'Santo', scheduleName: 'Culto' });
+
+    const [stored] = state().library.schedules;
+    expect(stored.updatedAt).toBe(new Date(NOW).toISOString());
+    expect(stored.songs.map((item) => item.slides)).toEqual([['Avisos'], ['Santo\nSanto', 'Digno']]);
+    expect(String(stored.songs[1].id)).not.toBe('101'); // the song's id was taken by the first item
+
+    expect(await actions.songs.insertIntoSchedule({ ...recent, apiId: null, title: 'SANTO', artist: 'coral' }, 's1')).toMatchObject({ kind: 'duplicate' });
+    expect(state().library.schedules[0]).toBe(stored);
+  });
+
+  it('a failed fetch is logged and the song goes in without slides; the open schedule\'s items follow', async () => {
+    const error = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const { state, actions, settle } = setUp([schedule([])]);
+    actions.live.openSchedule('s1');
+    const inserting = actions.songs.insertIntoSchedule(recent, 's1');
+    await settle('101', new Error('offline'));
+    expect(await inserting).toMatchObject({ kind: 'added' });
+    expect(error).toHaveBeenCalledWith('Erro ao carregar letras antes de inserir na programação:', expect.any(Error));
+    expect(state().library.workingItems).toEqual([expect.objectContaining({ id: 101, title: 'Santo', slides: [] })]);
+    expect(state().library.schedules[0].songs).toEqual(state().library.workingItems);
+    error.mockRestore();
+  });
+
+  it('a schedule deleted meanwhile gets nothing', async () => {
+    const { actions, settle, setSchedules } = setUp([schedule([])]);
+    const inserting = actions.songs.insertIntoSchedule(recent, 's1');
+    setSchedules([]);
+    await settle('101', { plainLyrics: 'Letra' });
+    expect(await inserting).toBeNull();
   });
 });

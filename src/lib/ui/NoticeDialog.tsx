@@ -5,12 +5,14 @@ import { Dialog } from './Dialog';
 export interface NoticeDialogProps {
   open: boolean;
   title: string;
+  /** A bold line above the message, when the title only names the program. */
+  heading?: string;
   message: string;
   icon?: string;
   onClose: () => void;
 }
 
-export function NoticeDialog({ open, title, message, icon = 'check_circle', onClose }: NoticeDialogProps) {
+export function NoticeDialog({ open, title, heading, message, icon = 'check_circle', onClose }: NoticeDialogProps) {
   return (
     <Dialog
       open={open}
@@ -24,6 +26,7 @@ export function NoticeDialog({ open, title, message, icon = 'check_circle', onCl
         </Button>
       }
     >
+      {heading && <h3 className="mb-1 text-base font-semibold">{heading}</h3>}
       <p className="text-sm text-white/75">{message}</p>
     </Dialog>
   );

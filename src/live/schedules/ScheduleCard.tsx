@@ -16,7 +16,8 @@ export interface ScheduleCardProps {
 export function ScheduleCard({ schedule, now, onOpen, onDelete }: ScheduleCardProps) {
   const preview = cardPreview(schedule.songs);
   return (
-    <article data-testid="schedule-card" data-schedule-id={schedule.id} className="group relative flex flex-col gap-2">
+    // Off-screen cards skip style, layout and paint (hundreds of cards, each a size container).
+    <article data-testid="schedule-card" data-schedule-id={schedule.id} className="group relative flex flex-col gap-2 [contain-intrinsic-size:auto_200px] [content-visibility:auto]">
       <button type="button" onClick={onOpen} aria-label={schedule.name} className="relative overflow-hidden rounded-xl border border-line text-left outline-none focus-visible:ring-2 focus-visible:ring-accent/70">
         <ScheduleThumbnail schedule={schedule} />
         <StatusTag date={schedule.date} now={now} className="absolute top-2 left-2" />

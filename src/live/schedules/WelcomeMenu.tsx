@@ -1,10 +1,12 @@
 // The welcome screen's left column: the ways in, the recent songs and the version.
-import type { ReactNode } from 'react';
+import { useState, type ReactNode } from 'react';
 import { CURRENT_APP_VERSION } from '../../lib/versionCheck';
 import { Icon } from '../../lib/ui/Icon';
 import { IconButton } from '../../lib/ui/IconButton';
+import type { RecentSearch } from '../../model/records';
 import { useSongsActions } from '../songs/useSongs';
 import { useLibraryActions, useWorkingSet } from '../useWorkingSet';
+import { RecentSongDialogs } from './RecentSongDialogs';
 
 const RECENT_SHOWN = 12;
 
@@ -31,6 +33,7 @@ export function WelcomeMenu({ onNewSchedule, onOpenSchedules, onNewSetlist, onFe
   const recent = useWorkingSet((state) => state.recent).slice(0, RECENT_SHOWN);
   const { forgetRecent } = useLibraryActions();
   const { openAddSong } = useSongsActions();
+  const [details, setDetails] = useState<RecentSearch | null>(null);
   return (
     <nav aria-label="Início" className="flex w-[260px] shrink-0 flex-col gap-1 border-r border-line bg-surface p-3">
       <Entry icon="add_circle" onClick={onNewSchedule}>Novo culto</Entry>
@@ -44,10 +47,10 @@ export function WelcomeMenu({ onNewSchedule, onOpenSchedules, onNewSetlist, onFe
         <ul className="flex min-h-0 flex-1 flex-col overflow-y-auto" aria-label="Buscas recentes">
           {recent.map((song) => (
             <li key={String(song.id)} className="group flex items-center gap-1 rounded-lg pr-1 hover:bg-white/5">
-              <span className="min-w-0 flex-1 px-3 py-1.5">
+              <button type="button" onClick={() => setDetails(song)} className="min-w-0 flex-1 rounded-lg px-3 py-1.5 text-left outline-none focus-visible:ring-2 focus-visible:ring-accent/70">
                 <span className="block truncate text-sm">{song.title}</span>
                 <span className="block truncate text-xs text-white/45">{song.artist}</span>
-              </span>
+              </button>
               <IconButton icon="close" label="Remover do histórico" onClick={() => forgetRecent(song.id)} className="opacity-0 group-hover:opacity-100 focus-visible:opacity-100" />
             </li>
           ))}
@@ -59,6 +62,7 @@ export function WelcomeMenu({ onNewSchedule, onOpenSchedules, onNewSetlist, onFe
           Feedback
         </button>
       </footer>
+      <RecentSongDialogs song={details} onClose={() => setDetails(null)} />
     </nav>
   );
 }

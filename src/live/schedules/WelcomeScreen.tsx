@@ -4,6 +4,7 @@
 import { useMemo, useState } from 'react';
 import { Button } from '../../lib/ui/Button';
 import { Tooltip } from '../../lib/ui/Tooltip';
+import { useDrawnCount } from '../../lib/useDrawnCount';
 import type { Schedule } from '../../model/records';
 import { useLiveActions } from '../control/useLive';
 import { useWorkingSet } from '../useWorkingSet';
@@ -18,6 +19,9 @@ import { welcomeLists, type WelcomeFilter } from './welcomeDerivations';
 export interface WelcomeScreenProps extends WelcomeMenuProps {
   onOpenOutputs: () => void;
 }
+
+/** Cards drawn at first and per scroll step: a few screens' worth at any window width. */
+const CARDS_PER_PAGE = 48;
 
 const FILTERS: readonly { id: WelcomeFilter; label: string; empty: string }[] = [
   { id: 'upcoming', label: 'Próximos', empty: 'Nenhum outro culto agendado.' },
@@ -34,6 +38,7 @@ export function WelcomeScreen({ onOpenOutputs, ...menu }: WelcomeScreenProps) {
   const [deleting, setDeleting] = useState<Schedule | null>(null);
   const filter = chosenFilter ?? lists.initialFilter;
   const shown = lists[filter];
+  const { count: drawn, marker } = useDrawnCount(shown.length, CARDS_PER_PAGE, filter);
   const open = (schedule: Schedule) => openSchedule(schedule.id);
 
   return (
@@ -70,10 +75,11 @@ export function WelcomeScreen({ onOpenOutputs, ...menu }: WelcomeScreenProps) {
           <button type="button" onClick={menu.onNewSchedule} className="flex aspect-video flex-col items-center justify-center gap-1 rounded-xl border-2 border-dashed border-line text-sm font-semibold text-white/60 outline-none hover:border-accent/60 focus-visible:ring-2 focus-visible:ring-accent/70">
             Novo culto
           </button>
-          {shown.map((schedule) => (
+          {shown.slice(0, drawn).map((schedule) => (
             <ScheduleCard key={schedule.id} schedule={schedule} now={now} onOpen={() => open(schedule)} onDelete={() => setDeleting(schedule)} />
           ))}
         </div>
+        <div ref={marker} aria-hidden="true" />
         {shown.length === 0 && <p className="mt-4 text-sm text-white/40">{FILTERS.find((entry) => entry.id === filter)!.empty}</p>}
       </div>
       <DeleteScheduleConfirm schedule={deleting} onDone={() => setDeleting(null)} />

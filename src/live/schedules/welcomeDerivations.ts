@@ -57,16 +57,25 @@ export const featuredPreview = (items: readonly ScheduleItem[]) => preview(items
 /** A small card's hover list: the first four items that are not media. */
 export const cardPreview = (items: readonly ScheduleItem[]) => preview(items.filter((item) => !isMedia(item)), 4);
 
+// Made once: toLocaleDateString builds a formatter at every call, which hundreds of cards feel.
+// The zone is read when they are made, as toLocaleDateString would read it.
+let formats: { long: Intl.DateTimeFormat; short: Intl.DateTimeFormat } | null = null;
+const dateFormats = () =>
+  (formats ??= {
+    long: new Intl.DateTimeFormat('pt-BR', { weekday: 'long', day: 'numeric', month: 'long' }),
+    short: new Intl.DateTimeFormat('pt-BR', { day: '2-digit', month: 'short', year: 'numeric' }),
+  });
+
 /** "domingo, 15 de março"; the stored text for a date that names no real day. */
 export function longDateLabel(date: string): string {
   if (!readScheduleDate(date)) return date;
-  return new Date(scheduleMoment(date)).toLocaleDateString('pt-BR', { weekday: 'long', day: 'numeric', month: 'long' });
+  return dateFormats().long.format(scheduleMoment(date));
 }
 
 /** "15 de mar. de 2026"; the stored text for a date that names no real day. */
 export function shortDateLabel(date: string): string {
   if (!readScheduleDate(date)) return date;
-  return new Date(scheduleMoment(date)).toLocaleDateString('pt-BR', { day: '2-digit', month: 'short', year: 'numeric' });
+  return dateFormats().short.format(scheduleMoment(date));
 }
 
 /** The first two lines of the first non-blank text slide of the first non-media item that has one. */

@@ -1,14 +1,15 @@
 // Songs and their lyrics as a slice of the application store: the add-song dialog's opening, the
 // add-song and add-several flows, the lyrics fetched in the background (for an added item, for a
-// schedule's items, for a selected item whose cached lyrics expired) and the web search the
-// dialog runs. The library's working set stays the one copy; this slice writes through the
+// schedule's items, for a selected item whose cached lyrics expired), the web search the
+// dialog runs and the insert of a recent song into a schedule. The library's working set stays the one copy; this slice writes through the
 // library's and the live control's actions.
 import type { LibraryActions } from '../../data/library/librarySlice';
 import type { LyricsClient } from '../../data/lyrics/lyricsClient';
 import type { LyricsRecord } from '../../data/lyrics/lyricsRecord';
 import type { WorkingSet } from '../../data/sync/workingSet';
 import type { SliceDefinition } from '../../lib/store/slice';
-import type { ItemId } from '../../model/records';
+import type { ItemId, RecentSearch } from '../../model/records';
+import { commitWorkingItems } from '../../data/stamping';
 import type { LiveActions } from '../control/liveSlice';
 import { sameItemId } from '../control/liveWorld';
 import { slidesFromLyricsRecord } from '../lyricsToSlides';
@@ -16,6 +17,7 @@ import { effectiveLinesPerSlide } from '../linesPerSlide';
 import { planAddSongs, type AddRequest } from './addSongs';
 import { lacksServiceLyrics, librarySongsFilled, mergeFilledLyrics, resolveMissingLyrics, type FilledLyrics } from './backgroundLyrics';
 import type { SongDraft } from './songRecords';
+import { heldSong, insertedItem, needsLyricsFetch, type InsertedLyrics, type InsertOutcome } from '../schedules/songDetails';
 
 export interface SongsState {
   /** The add-song dialog's opening number; null while it is closed. */
@@ -25,7 +27,7 @@ export interface SongsState {
 export interface SongsPorts {
   client: LyricsClient;
   library(): WorkingSet;
-  libraryActions: Pick<LibraryActions, 'saveSong' | 'changeItems' | 'fillItems' | 'useRecent'>;
+  libraryActions: Pick<LibraryActions, 'saveSong' | 'saveSchedule' | 'changeItems' | 'fillItems' | 'useRecent'>;
   live: Pick<LiveActions, 'selectItem'>;
   log?: Pick<Console, 'error'>;
 }
@@ -51,10 +53,16 @@ export interface SongsActions {
   fillWorkingItems(request: FillRequest): Promise<void>;
   /** The working set changed: refetch the selected item's expired lyrics, once per selection. */
   follow(): void;
+  /**
+   * A recent song appended to a schedule (its lyrics fetched first when it has none); null when
+   * the schedule is gone, a duplicate when it already holds the song.
+   */
+  insertIntoSchedule(song: RecentSearch, scheduleId: string): Promise<InsertOutcome | null>;
 }
 
 export const FETCH_FOR_ITEM_MESSAGE = 'Erro ao carregar letra silenciosamente:';
 export const EXPIRED_REFRESH_MESSAGE = 'Erro ao buscar letra expirada na LRC Lib:';
+export const INSERT_LYRICS_MESSAGE = 'Erro ao carregar letras antes de inserir na programação:';
 
 export const songsSlice: SliceDefinition<'songs', SongsState, SongsActions, SongsPorts> = {
   key: 'songs',
@@ -136,6 +144,40 @@ export const songsSlice: SliceDefinition<'songs', SongsState, SongsActions, Song
         .catch((error: unknown) => log.error(EXPIRED_REFRESH_MESSAGE, error));
     }
 
+    // The schedule and its items as they are now: the open one's working items (lyrics filled in
+    // the background live only there), another's stored items.
+    function insertTarget(scheduleId: string) {
+      const set = ports.library();
+      const schedule = set.schedules.find((entry) => entry.id === scheduleId);
+      if (!schedule) return null;
+      return { schedule, items: set.openScheduleId === scheduleId ? set.workingItems : schedule.songs };
+    }
+
+    async function insertIntoSchedule(song: RecentSearch, scheduleId: string): Promise<InsertOutcome | null> {
+      const before = insertTarget(scheduleId);
+      if (!before) return null;
+      const outcome = (kind: InsertOutcome['kind'], scheduleName: string): InsertOutcome => ({ kind, title: song.title, scheduleName });
+      if (heldSong(before.items, song)) return outcome('duplicate', before.schedule.name);
+      ports.libraryActions.useRecent(song);
+      const lyrics: InsertedLyrics = { slides: song.slides };
+      if (needsLyricsFetch(song)) {
+        try {
+          lyrics.slides = slidesFromLyricsRecord(await background.get(song.apiId!), linesPerSlide());
+          lyrics.fetchedAt = now();
+        } catch (error) {
+          log.error(INSERT_LYRICS_MESSAGE, error);
+        }
+      }
+      // The fetch may take seconds: the schedule is read again, and an insert of the same song
+      // that ended meanwhile (a second click) makes this one a duplicate.
+      const target = insertTarget(scheduleId);
+      if (!target) return null;
+      if (heldSong(target.items, song)) return outcome('duplicate', target.schedule.name);
+      const item = insertedItem(song, lyrics, target.items, now());
+      ports.libraryActions.saveSchedule(commitWorkingItems(target.schedule, [...target.items, item], now()));
+      return outcome('added', target.schedule.name);
+    }
+
     return {
       openAddSong() {
         openings += 1;
@@ -154,6 +196,7 @@ export const songsSlice: SliceDefinition<'songs', SongsState, SongsActions, Song
         fillWhileOpen(openScheduleId, await fillMissingLyrics(workingItems, request));
       },
       follow: refreshExpired,
+      insertIntoSchedule,
     };
   },
 };

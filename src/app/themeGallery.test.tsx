@@ -26,11 +26,15 @@ const schedule: Schedule = {
 };
 
 /** Which preview boxes the page reports as near the view; none until a test says so. */
-const observed: { target: Element; report: (entries: { isIntersecting: boolean }[]) => void }[] = [];
+const observed: { target: Element; report: (entries: { isIntersecting: boolean; target: Element }[]) => void }[] = [];
 class FakeIntersectionObserver {
-  constructor(private readonly report: (entries: { isIntersecting: boolean }[]) => void) {}
+  constructor(private readonly report: (entries: { isIntersecting: boolean; target: Element }[]) => void) {}
   observe(target: Element) {
     observed.push({ target, report: this.report });
+  }
+  unobserve(target: Element) {
+    const at = observed.findIndex((entry) => entry.target === target);
+    if (at >= 0) observed.splice(at, 1);
   }
   disconnect() {}
 }
@@ -77,7 +81,7 @@ describe('the theme gallery', () => {
     fireEvent.change(within(dialog).getByRole('textbox', { name: 'Buscar tema' }), { target: { value: '' } });
     expect(dialog.querySelectorAll('img, video')).toHaveLength(0);
     const saved = observed.find(({ target }) => card(HOSTILE).contains(target))!;
-    act(() => saved.report([{ isIntersecting: true }]));
+    act(() => saved.report([{ isIntersecting: true, target: saved.target }]));
     expect([...dialog.querySelectorAll('img')].map((img) => img.getAttribute('src'))).toEqual(['/fotos/ceu.jpg']);
   });
 

@@ -4,19 +4,21 @@
 // here plays, and a video loads its metadata only.
 import { memo } from 'react';
 import type { Theme } from '../model/theme';
-import { displayAddress, isVideoAddress } from './backgroundSource';
 import { ShaderStill } from './ShaderStill';
+import { thumbnailBackground } from './thumbnailBackground';
 
 const COVER = { position: 'absolute', inset: 0, width: '100%', height: '100%', objectFit: 'cover' } as const;
 
-export const ThemeStill = memo(function ThemeStill({ theme, colour = true }: { theme: Theme; colour?: boolean }) {
-  const opacity = typeof theme.backgroundImageOpacity === 'number' ? theme.backgroundImageOpacity : 1;
-  if (theme.shaderId) return <ShaderStill shaderId={theme.shaderId} />;
-  if (theme.backgroundImage) {
-    const address = displayAddress(theme.backgroundImage);
-    return isVideoAddress(address) || isVideoAddress(theme.backgroundImage)
-      ? <video src={address} muted preload="metadata" playsInline style={{ ...COVER, opacity }} />
-      : <img src={address} alt="" draggable={false} loading="lazy" style={{ ...COVER, opacity }} />;
+export const ThemeStill = memo(function ThemeStill({ theme, colour = true }: { theme: Partial<Theme>; colour?: boolean }) {
+  const background = thumbnailBackground(theme);
+  switch (background.kind) {
+    case 'still':
+      return <ShaderStill shaderId={background.shaderId} />;
+    case 'picture':
+      return <img src={background.address} alt="" draggable={false} loading="lazy" decoding="async" style={{ ...COVER, opacity: background.opacity }} />;
+    case 'video':
+      return <video src={background.address} muted preload="metadata" playsInline style={{ ...COVER, opacity: background.opacity }} />;
+    default:
+      return colour ? <div data-theme-colour="" style={{ ...COVER, background: background.fill }} /> : null;
   }
-  return colour ? <div data-theme-colour="" style={{ ...COVER, background: theme.backgroundColor }} /> : null;
 });

@@ -1,47 +1,36 @@
-// A gallery card's 16:9 picture of a theme: its background as a still and two lines of sample
-// lyric in its text colour, font, weight, spacing and placement, all measured in percent of the
-// card's width so a card of any size shows the same. A card scrolled out of sight draws no
-// background: its colour, picture, video frame or effect still comes once the card comes near.
-import { useRef, type CSSProperties } from 'react';
-import { useSeen } from '../../lib/ui/useSeen';
+// A gallery card's 16:9 picture of a theme: two lines of sample lyric in its text colour, font,
+// weight, spacing and placement over its background, all measured in percent of the card's width
+// so a card of any size shows the same. The welcome screen's cards draw the same thumbnail.
+import type { CSSProperties } from 'react';
 import type { Theme } from '../../model/theme';
 import { fontWeightNumber } from '../../render/fontWeight';
-import { fontStack } from '../../render/textStyle';
 import { previewMetrics } from '../../render/themeGallery';
-import { ThemeStill } from '../../render/ThemeStill';
+import { ThemeThumbnail } from '../../render/ThemeThumbnail';
 
 const SAMPLE_LINES = ['Grande é o Senhor', 'e mui digno de louvor'];
-const VERTICAL: Record<string, CSSProperties['justifyContent']> = { top: 'flex-start', bottom: 'flex-end' };
+const VERTICAL: Record<string, CSSProperties['alignSelf']> = { top: 'flex-start', bottom: 'flex-end' };
 const SOFT_SHADOW = '0 2px 10px rgba(0, 0, 0, 0.45)';
 
 export function ThemePreview({ theme }: { theme: Theme }) {
-  const box = useRef<HTMLDivElement>(null);
-  const seen = useSeen(box);
   const metrics = previewMetrics(theme);
   return (
-    <div ref={box} data-testid="theme-preview" className="@container relative aspect-video w-full overflow-hidden bg-black">
-      {seen && <ThemeStill theme={theme} />}
-      <div
-        className="absolute inset-0 flex flex-col"
-        style={{ padding: `${metrics.paddingBlock}cqw ${metrics.paddingInline}cqw`, justifyContent: VERTICAL[String(theme.verticalAlign)] ?? 'center' }}
-      >
-        <p
-          style={{
-            color: theme.textColor,
-            fontFamily: fontStack(theme.fontFamily),
-            fontWeight: fontWeightNumber(theme.fontWeight),
-            fontSize: `${metrics.fontSize}cqw`,
-            lineHeight: metrics.lineHeight,
-            letterSpacing: `${metrics.letterSpacing}cqw`,
-            textAlign: theme.textAlign as CSSProperties['textAlign'],
-            textShadow: SOFT_SHADOW,
-          }}
-        >
-          {SAMPLE_LINES.map((line) => (
-            <span key={line} className="block">{line}</span>
-          ))}
-        </p>
-      </div>
+    <div data-testid="theme-preview" className="bg-black">
+      <ThemeThumbnail
+        theme={theme}
+        lines={SAMPLE_LINES}
+        textSize={metrics.fontSize}
+        emptyIcon={null}
+        textStyle={{
+          width: '100%',
+          alignSelf: VERTICAL[String(theme.verticalAlign)] ?? 'center',
+          padding: `${metrics.paddingBlock}cqw ${metrics.paddingInline}cqw`,
+          fontWeight: fontWeightNumber(theme.fontWeight),
+          lineHeight: metrics.lineHeight,
+          letterSpacing: `${metrics.letterSpacing}cqw`,
+          textAlign: theme.textAlign as CSSProperties['textAlign'],
+          textShadow: SOFT_SHADOW,
+        }}
+      />
     </div>
   );
 }

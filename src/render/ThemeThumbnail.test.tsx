@@ -1,6 +1,6 @@
 import { act, render } from '@testing-library/react';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
-import { ThemeThumbnail } from './ScheduleThumbnail';
+import { ThemeThumbnail } from './ThemeThumbnail';
 
 // An observer the test drives: `show` brings an element into view.
 const observed = new Map<Element, IntersectionObserverCallback>();
@@ -44,7 +44,7 @@ describe('theme thumbnails', () => {
   it('draws the lines in the theme\'s text colour, else the calendar icon', () => {
     const { container } = render(<ThemeThumbnail theme={{ textColor: '#fef08a', fontFamily: 'Poppins' }} lines={['Linha 1', 'Linha 2']} textSize={6.5} />);
     const text = container.querySelector('p')!;
-    expect([text.textContent, text.style.color, text.style.fontFamily, text.style.fontSize]).toEqual(['Linha 1Linha 2', 'rgb(254, 240, 138)', 'Poppins', '6.5cqw']);
+    expect([text.textContent, text.style.color, text.style.fontFamily, text.style.fontSize]).toEqual(['Linha 1Linha 2', 'rgb(254, 240, 138)', '"Poppins", "Inter", sans-serif', '6.5cqw']);
     const empty = render(<ThemeThumbnail theme={{}} />);
     expect(empty.container.textContent).toBe('calendar_month');
   });

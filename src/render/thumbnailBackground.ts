@@ -1,8 +1,8 @@
 // What a theme thumbnail draws behind its text: the still of the animated background, else the
 // background picture or video (its first frame) at the picture opacity, else the colour alone.
 // As on the outputs, a still or picture stands on black, so the thumbnail shows what is projected.
-import { displayAddress, isVideoAddress } from '../../render/backgroundSource';
-import type { Theme } from '../../model/theme';
+import { displayAddress, isVideoAddress } from './backgroundSource';
+import type { Theme } from '../model/theme';
 
 export type ThumbnailBackground =
   | { kind: 'colour'; fill: string }

@@ -12,9 +12,13 @@ export interface MenuDialogs {
   openSchedules: () => void;
   /** Opens "Nova Programação". */
   openNewSchedule: () => void;
+  /** Opens the setlist editor empty ("Nova Setlist"). */
+  newSetlist: () => void;
+  /** Opens "Minhas Setlists". */
+  mySetlists: () => void;
 }
 
-export function useMenuActions({ openSchedules, openNewSchedule }: MenuDialogs): TopBarOperations {
+export function useMenuActions({ openSchedules, openNewSchedule, newSetlist, mySetlists }: MenuDialogs): TopBarOperations {
   const titleBar = useTitleBarActions();
   const { closeSchedule } = useLiveActions();
   const signedIn = useAccount((state) => state.session !== null);
@@ -23,6 +27,8 @@ export function useMenuActions({ openSchedules, openNewSchedule }: MenuDialogs):
     onNewProjection: signedIn ? openNewSchedule : undefined,
     onOpenProjection: signedIn ? openSchedules : undefined,
     onCloseProjection: scheduleOpen ? closeSchedule : undefined,
+    onNewSetlist: signedIn ? newSetlist : undefined,
+    onMySetlists: signedIn ? mySetlists : undefined,
     onFeedbackClick: titleBar.openFeedback,
     onHelpClick: (topic) => titleBar.showHelp(topic),
     onChangelogClick: () => titleBar.showHelp('changelog'),

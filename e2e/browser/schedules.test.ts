@@ -3,13 +3,16 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startBackend, type Backend } from '../contract/support/backend';
 import { API_PATH, sampleChapter, serveApi } from '../support/bibleFixture';
 import { startFixtureServer, type FixtureServer } from '../support/fixtureServer';
+import { serveLyrics } from '../support/lyricsFixture';
 import { startBrowserRig, type BrowserRig } from './harness';
 import { appAddress, submitLogin } from './login';
 
 // Planning Sunday's service late on Saturday, in Chromium in São Paulo's zone with the clock at
 // 23:30 of Saturday 14/03/2026 (already Sunday in UTC): the new schedule proposes Saturday, the
 // "Culto de domingo" template brings Salmos 100:1–5 from the Bible API fixture, and back on the
-// welcome screen Sunday's service is featured as "Amanhã".
+// welcome screen Sunday's service is featured as "Amanhã". Then a two-song setlist found with
+// the lyrics fixture is saved into it, and its songs are put in order by mouse and keyboard while
+// a slide stays on the air.
 describe('planning a service', () => {
   let rig: BrowserRig;
   let backend: Backend;
@@ -19,9 +22,13 @@ describe('planning a service', () => {
   beforeAll(async () => {
     [rig, backend, api] = await Promise.all([startBrowserRig(), startBackend(), startFixtureServer()]);
     serveApi(api, { nvi: { sl: { 100: sampleChapter('Salmos', 100, 6) } } });
+    serveLyrics(api, [
+      { id: 101, trackName: 'Santo Espírito', artistName: 'Coral Vida', plainLyrics: 'Santo Espírito\nEnche este lugar' },
+      { id: 104, trackName: 'Rocha Eterna', artistName: 'Ana', plainLyrics: 'Rocha eterna\nMeu abrigo' },
+    ]);
     page = await rig.browser.newPage({ viewport: { width: 1280, height: 800 }, timezoneId: 'America/Sao_Paulo' });
     await page.clock.install({ time: new Date('2026-03-15T02:30:00.000Z') });
-    await page.goto(`${appAddress(rig.origin, backend)}&bibleApi=${encodeURIComponent(api.url + API_PATH)}`);
+    await page.goto(`${appAddress(rig.origin, backend)}&bibleApi=${encodeURIComponent(api.url + API_PATH)}&lyrics=${encodeURIComponent(api.url)}`);
     await submitLogin(page, 'Criar Conta', `planejar.${process.pid}@igreja.test`, 'louvor-2026');
     await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 15_000 });
     await page.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 15_000 });
@@ -54,5 +61,104 @@ describe('planning a service', () => {
     expect(await featured.getByTestId('status-tag').textContent()).toBe('Amanhã');
     expect(await featured.getByRole('heading').textContent()).toBe('Culto de Domingo');
     expect(await featured.textContent()).toContain('domingo, 15 de março');
+  });
+
+  const library = () => page.evaluate(() => window.__hinovaStore!.getState().state.library);
+  const sunday = async () => (await library()).schedules.find((schedule) => schedule.name === 'Culto de Domingo')!;
+  const songTitles = async () => (await sunday()).songs.map((item) => item.title);
+  // The sidebar's song list leaves the passage out; the reorder keeps it in its place.
+  const songOrder = async () => (await songTitles()).filter((title) => title !== 'Salmos 100');
+  const onAir = () => page.evaluate(() => {
+    const { live, projection } = window.__hinovaStore!.getState().state;
+    return { item: live.live.projectedItemId, slide: live.live.projectedSlide, output: projection.output };
+  });
+  // Lifts the row's handle with the keyboard, moves it by the arrows and drops it.
+  const moveByKeyboard = async (handle: ReturnType<Page['locator']>, keys: string[]) => {
+    await handle.focus();
+    await page.keyboard.press('Space');
+    await page.waitForTimeout(150);
+    for (const key of keys) {
+      await page.keyboard.press(key);
+      await page.waitForTimeout(150);
+    }
+    await page.keyboard.press('Space');
+  };
+
+  it('saves a two-song setlist from the lyrics search into "Culto de Domingo"', async () => {
+    await page.getByRole('button', { name: /Nova setlist/ }).click();
+    const editor = page.getByRole('dialog', { name: /Nova Setlist/ });
+    await editor.getByRole('heading', { name: 'Nova Setlist (ETAPA 1 DE 3)' }).waitFor();
+    await editor.getByLabel('Nome da setlist').fill('Domingo');
+    await editor.getByRole('button', { name: 'AVANÇAR' }).click();
+
+    const search = editor.getByPlaceholder('Título ou Artista...');
+    for (const [query, title] of [['santo', 'Santo Espírito'], ['rocha', 'Rocha Eterna']]) {
+      await search.fill(query);
+      await search.press('Enter');
+      await editor.getByRole('button', { name: new RegExp(title) }).click();
+    }
+    await editor.getByText('Músicas Selecionadas (2)').waitFor();
+    // Lifted, Escape puts the row back and leaves the editor open; dropped one place down, it moves.
+    const handles = editor.getByRole('button', { name: 'Arrastar para reordenar' });
+    await handles.first().focus();
+    await page.keyboard.press('Space');
+    await page.waitForTimeout(150);
+    await page.keyboard.press('Escape');
+    expect(await editor.isVisible()).toBe(true);
+    await moveByKeyboard(handles.first(), ['ArrowDown']);
+    await expect.poll(() => editor.getByTestId('setlist-entry').allInnerTexts()).toEqual([expect.stringContaining('Rocha Eterna'), expect.stringContaining('Santo Espírito')]);
+    await moveByKeyboard(handles.first(), ['ArrowDown']);
+    await editor.getByRole('button', { name: 'AVANÇAR' }).click();
+
+    await editor.getByRole('checkbox', { name: /Culto de Domingo/ }).click();
+    await editor.getByRole('button', { name: 'SALVAR E ASSOCIAR' }).click();
+    await editor.waitFor({ state: 'detached' });
+
+    const { setlists } = await library();
+    expect(setlists.map((setlist) => [setlist.name, setlist.songs.map((song) => song.id)])).toEqual([['Domingo', [101, 104]]]);
+    expect(await songTitles()).toEqual(['Boas-vindas', 'Salmos 100', 'Avisos', 'Santo Espírito', 'Rocha Eterna']);
+    expect((await sunday()).songs.slice(3).map((item) => item.id)).toEqual([101, 104]);
+  });
+
+  it('reorders the songs by mouse and keyboard, the slide on the air unchanged, and keeps the order after a reload', async () => {
+    await page.getByTestId('featured-service').getByRole('button', { name: 'Abrir e projetar' }).click();
+    const sidebar = page.getByTestId('schedule-sidebar');
+    await sidebar.waitFor();
+    const welcome = (await sunday()).songs[0].id;
+    await page.evaluate((id) => window.__hinovaStore!.getState().actions.live.goToSlide(id, 1), welcome);
+    const aired = await onAir();
+    expect(aired).toMatchObject({ item: welcome, slide: 1 });
+
+    const row = (id: number) => sidebar.locator(`[data-testid="song-row"][data-item-id="${id}"]`);
+    const handle = (id: number) => row(id).getByRole('button', { name: 'Arrastar para reordenar' });
+    // Mouse: "Rocha Eterna" dragged onto the place of "Santo Espírito".
+    const from = (await handle(104).boundingBox())!;
+    const to = (await row(101).boundingBox())!;
+    await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(from.x + from.width / 2, from.y - 10, { steps: 3 });
+    await page.mouse.move(from.x + from.width / 2, to.y + 4, { steps: 5 });
+    await page.mouse.up();
+    await expect.poll(songOrder).toEqual(['Boas-vindas', 'Avisos', 'Rocha Eterna', 'Santo Espírito']);
+
+    // Keyboard: "Boas-vindas" two places down; F1 and the arrows while lifted reach nothing else.
+    await handle(Number(welcome)).focus();
+    await page.keyboard.press('Space');
+    await page.waitForTimeout(150);
+    await page.keyboard.press('F1');
+    for (const key of ['ArrowDown', 'ArrowDown']) {
+      await page.keyboard.press(key);
+      await page.waitForTimeout(150);
+    }
+    await page.keyboard.press('Space');
+    await expect.poll(songOrder).toEqual(['Avisos', 'Rocha Eterna', 'Boas-vindas', 'Santo Espírito']);
+    expect(await onAir()).toEqual(aired);
+
+    // The autosave writes the order through; after a reload the schedule reads it back.
+    await page.waitForTimeout(1500);
+    await page.reload();
+    await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 15_000 });
+    await page.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 15_000 });
+    expect(await songOrder()).toEqual(['Avisos', 'Rocha Eterna', 'Boas-vindas', 'Santo Espírito']);
   });
 });

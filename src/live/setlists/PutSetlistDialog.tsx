@@ -1,6 +1,6 @@
 // "Projetar setlist": the setlist's songs go at the end of a schedule, a new one for today or
 // one of the saved ones (coming services first), and that schedule opens, which fetches the
-// lyrics the songs lack.
+// lyrics the songs lack. Names come from other devices too: drawn as text, never as markup.
 import { useMemo } from 'react';
 import { Dialog } from '../../lib/ui/Dialog';
 import { Icon } from '../../lib/ui/Icon';
@@ -10,6 +10,7 @@ import { newSchedule } from '../schedules/newSchedule';
 import { openingOrder } from '../schedules/openingOrder';
 import { dayDistance, localDateText, scheduleMoment } from '../schedules/scheduleDates';
 import { useToday } from '../schedules/useToday';
+import { useSongsActions } from '../songs/useSongs';
 import { useLibraryActions, useWorkingSet } from '../useWorkingSet';
 import { putChoiceLine, putExplanation, withSetlistPut } from './putIntoSchedule';
 
@@ -17,6 +18,8 @@ export function PutSetlistDialog({ setlist, onClose }: { setlist: Setlist; onClo
   const schedules = useWorkingSet((state) => state.schedules);
   const library = useWorkingSet((state) => state.songs);
   const theme = useWorkingSet((state) => state.theme);
+  const openId = useWorkingSet((state) => state.openScheduleId);
+  const { fillWorkingItems } = useSongsActions();
   const { saveSchedule } = useLibraryActions();
   const { openSchedule } = useLiveActions();
   const now = scheduleMoment(useToday());
@@ -26,7 +29,10 @@ export function PutSetlistDialog({ setlist, onClose }: { setlist: Setlist; onClo
     const filled = withSetlistPut(schedule, setlist, library, Date.now());
     saveSchedule(filled);
     onClose();
-    openSchedule(filled.id);
+    // Opening the schedule already open would start an opening that never ends (no new schedule
+    // to fill); its new songs get their lyrics directly.
+    if (filled.id === openId) void fillWorkingItems({ message: 'Erro ao carregar letra de música associada:', reuseLibrary: true });
+    else openSchedule(filled.id);
   };
   const putIntoNew = () => {
     // The device's own view of the network, as for "Nova Programação": made offline, it stays here.

@@ -15,6 +15,8 @@ import { installEscapeKey } from '../lib/ui/useEscapeClose';
 import { ControlWorkspace } from '../live/ControlWorkspace';
 import { NewScheduleDialog } from '../live/schedules/NewScheduleDialog';
 import { OpenScheduleDialog } from '../live/schedules/OpenScheduleDialog';
+import { SetlistScreens } from '../live/setlists/SetlistScreens';
+import { useSetlistScreens } from '../live/setlists/useSetlistScreens';
 import { useSongEditorActions } from '../live/songEditor/useSongEditor';
 import { useProjectionControl } from './useProjectionControl';
 import { invokeCommand, isShell } from '../platform/bridge';
@@ -96,7 +98,8 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
   const [newScheduleOpen, setNewScheduleOpen] = useState(false);
   const openSchedules = () => setSchedulesOpen(true);
   const openNewSchedule = () => setNewScheduleOpen(true);
-  const menuActions = useMenuActions({ openSchedules, openNewSchedule });
+  const setlists = useSetlistScreens();
+  const menuActions = useMenuActions({ openSchedules, openNewSchedule, newSetlist: setlists.doors.newSetlist, mySetlists: setlists.doors.mySetlists });
   const { openFeedback } = useTitleBarActions();
   const songEditor = useSongEditorActions();
   const answered = useStartup((state) => state.sessionAnswer !== null);
@@ -114,9 +117,17 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
           <ControlTitleBar operations={menuActions} checkForUpdate={checkForUpdate} ProfileMenu={ProfileMenu} />
           <div className="absolute inset-x-0 top-10 bottom-0">
             <AccountGate>
-              <ControlWorkspace onOpenSchedules={openSchedules} onNewSchedule={openNewSchedule} onFeedback={openFeedback} onEditLyrics={songEditor.open} />
+              <ControlWorkspace
+                onOpenSchedules={openSchedules}
+                onNewSchedule={openNewSchedule}
+                onNewSetlist={setlists.doors.newSetlist}
+                onFeedback={openFeedback}
+                onEditLyrics={songEditor.open}
+                onSaveAsSetlist={setlists.doors.saveAsSetlist}
+              />
               <OpenScheduleDialog open={schedulesOpen} onClose={() => setSchedulesOpen(false)} />
               <NewScheduleDialog open={newScheduleOpen} onClose={() => setNewScheduleOpen(false)} />
+              <SetlistScreens screen={setlists.screen} show={setlists.show} />
             </AccountGate>
           </div>
         </>

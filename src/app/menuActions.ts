@@ -13,9 +13,13 @@ export interface MenuDialogs {
   openSchedules: () => void;
   /** Opens "Nova Programação". */
   openNewSchedule: () => void;
+  /** Opens the setlist editor empty ("Nova Setlist"). */
+  newSetlist: () => void;
+  /** Opens "Minhas Setlists". */
+  mySetlists: () => void;
 }
 
-export function useMenuActions({ openSchedules, openNewSchedule }: MenuDialogs): TopBarOperations {
+export function useMenuActions({ openSchedules, openNewSchedule, newSetlist, mySetlists }: MenuDialogs): TopBarOperations {
   const titleBar = useTitleBarActions();
   const { closeSchedule } = useLiveActions();
   const themeGallery = useThemeGalleryActions();
@@ -25,6 +29,8 @@ export function useMenuActions({ openSchedules, openNewSchedule }: MenuDialogs):
     onNewProjection: signedIn ? openNewSchedule : undefined,
     onOpenProjection: signedIn ? openSchedules : undefined,
     onCloseProjection: scheduleOpen ? closeSchedule : undefined,
+    onNewSetlist: signedIn ? newSetlist : undefined,
+    onMySetlists: signedIn ? mySetlists : undefined,
     // Both open the gallery; a new theme is started from there.
     onNewTheme: signedIn ? themeGallery.open : undefined,
     onMyThemes: signedIn ? themeGallery.open : undefined,

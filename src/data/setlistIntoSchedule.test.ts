@@ -41,4 +41,17 @@ describe('withSetlistSongs', () => {
     expect(typed).toMatchObject({ id: NOW + 1, title: 'Digitada', slides: [] });
     expect(result.updatedAt).toBe('2026-11-04T18:31:00.001Z');
   });
+
+  // The digits rule holds, but its result must be a whole number the schedule does not hold yet:
+  // a fresh id replaces it (NOW with random 0, counting up past the ids already given).
+  it.each([
+    ['digits kept', [{ id: 'abc123', title: 'T', artist: 'A' }], [123]],
+    ['digits past the exact range', [{ id: `x${'9'.repeat(20)}`, title: 'T', artist: 'A' }], [NOW]],
+    ['a number that is no whole number', [{ id: 12.5, title: 'T', artist: 'A' }], [NOW]],
+    ['digits naming an item of the schedule', [{ id: 'item-7', title: 'T', artist: 'A' }], [NOW]],
+    ['two entries with the same digits', [{ id: 'a5', title: 'T', artist: 'A' }, { id: '5b', title: 'U', artist: 'B' }], [5, NOW]],
+  ])('item ids: %s', (_case, entries, ids) => {
+    const result = withSetlistSongs(schedule, entries, NOW, () => 0);
+    expect(result.songs.slice(2).map((item) => item.id)).toEqual(ids);
+  });
 });

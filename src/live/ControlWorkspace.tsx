@@ -20,6 +20,8 @@ import { useWorkingSet } from './useWorkingSet';
 export interface ControlWorkspaceProps {
   onOpenSchedules: () => void;
   onNewSchedule: () => void;
+  /** The welcome screen's "Nova setlist". */
+  onNewSetlist?: () => void;
   /** Opens the title bar's feedback dialog. */
   onFeedback: () => void;
   /** Opens the lyrics editor on an item; "Editar Letra" is hidden without it. */
@@ -28,7 +30,7 @@ export interface ControlWorkspaceProps {
   onSaveAsSetlist?: () => void;
 }
 
-export function ControlWorkspace({ onOpenSchedules, onNewSchedule, onFeedback, onEditLyrics, onSaveAsSetlist }: ControlWorkspaceProps) {
+export function ControlWorkspace({ onOpenSchedules, onNewSchedule, onNewSetlist, onFeedback, onEditLyrics, onSaveAsSetlist }: ControlWorkspaceProps) {
   const { openSearch } = useBibleActions();
   const schedule = useWorkingSet(openSchedule);
   const outputsOpen = useProjection((s) => s.outputsDialogOpen);
@@ -50,7 +52,7 @@ export function ControlWorkspace({ onOpenSchedules, onNewSchedule, onFeedback, o
           onSaveAsSetlist={onSaveAsSetlist}
         />
       ) : (
-        <WelcomeScreen onOpenSchedules={onOpenSchedules} onNewSchedule={onNewSchedule} onFeedback={onFeedback} onOpenOutputs={openOutputs} />
+        <WelcomeScreen onOpenSchedules={onOpenSchedules} onNewSchedule={onNewSchedule} onNewSetlist={onNewSetlist} onFeedback={onFeedback} onOpenOutputs={openOutputs} />
       )}
       <OutputsDialog open={outputsOpen} onClose={() => showOutputsDialog(false)} onOpenDoor={openDoor} />
       <BibleSearchMount />

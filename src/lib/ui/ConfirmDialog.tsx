@@ -10,12 +10,13 @@ export interface ConfirmDialogProps {
   title: string;
   message: string;
   confirmLabel: string;
+  cancelLabel?: string;
   onConfirm: () => void;
   onCancel: () => void;
   escapeRank?: EscapeRank | null;
 }
 
-export function ConfirmDialog({ open, title, message, confirmLabel, onConfirm, onCancel, escapeRank = null }: ConfirmDialogProps) {
+export function ConfirmDialog({ open, title, message, confirmLabel, cancelLabel = 'CANCELAR', onConfirm, onCancel, escapeRank = null }: ConfirmDialogProps) {
   return (
     <Dialog
       open={open}
@@ -27,7 +28,7 @@ export function ConfirmDialog({ open, title, message, confirmLabel, onConfirm, o
       footer={
         <>
           <Button variant="ghost" onClick={onCancel} autoFocus>
-            CANCELAR
+            {cancelLabel}
           </Button>
           <Button variant="danger" onClick={onConfirm}>
             {confirmLabel}

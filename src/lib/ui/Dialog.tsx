@@ -8,7 +8,7 @@
 // (escapeRegistry.ts): one press closes one dialog, the ranked ones in their fixed order.
 // An element marked data-above-dialogs (the title bar) is not "outside" the dialog.
 import { Dialog as RadixDialog } from 'radix-ui';
-import type { ReactNode } from 'react';
+import type { CSSProperties, ReactNode } from 'react';
 import type { EscapeCloser, EscapeRank } from './escapeRegistry';
 import { escapeRegistry } from './escapeRegistry';
 import { Icon } from './Icon';
@@ -34,6 +34,8 @@ export interface DialogProps {
   /** A sentence under the title, read with it. */
   description?: ReactNode;
   size?: DialogSize;
+  /** An exact frame size where the size classes do not fit (it still yields to a small window). */
+  frameSize?: { width: number; height: number };
   /** Its place in the Escape order; null for a dialog outside the list (closed first when on top). */
   escapeRank?: EscapeRank | null;
   /** False keeps the dialog open on Escape (it handles its keys itself). */
@@ -53,12 +55,14 @@ export function Dialog({
   icon,
   description,
   size = 'medium',
+  frameSize,
   escapeRank = null,
   closeOnEscape = true,
   footer,
   children,
 }: DialogProps) {
   useEscapeClose(open && closeOnEscape, escapeRank, onClose);
+  const exact: CSSProperties | undefined = frameSize && { maxWidth: frameSize.width, height: frameSize.height };
 
   return (
     <RadixDialog.Root open={open} onOpenChange={(next) => !next && onClose()}>
@@ -77,6 +81,7 @@ export function Dialog({
           onInteractOutside={(event) => {
             if (insideAboveDialogs(event.target)) event.preventDefault();
           }}
+          style={exact}
           className={`fixed top-[calc(50%+20px)] left-1/2 z-[401] flex w-[calc(100vw-32px)] -translate-x-1/2 -translate-y-1/2 flex-col rounded-2xl border border-line bg-surface text-white shadow-[0_24px_64px_rgba(0,0,0,0.6)] outline-none data-[state=open]:animate-dialog-in ${SIZE_CLASS[size]}`}
         >
           <header className="flex items-start gap-3 border-b border-line px-5 py-4">

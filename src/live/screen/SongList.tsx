@@ -1,12 +1,11 @@
-// The "Louvor" tab: the song count with "Compartilhar Programação" (and "Salvar como Setlist"
-// once the setlist editor exists), then the schedule's songs, dragged into a new order by their
-// handles with the mouse or the keyboard. Bible passages and media are not listed here; the
-// reorder keeps them in their places in the service.
-import { DndContext, KeyboardSensor, PointerSensor, closestCenter, useSensor, useSensors, type DragEndEvent } from '@dnd-kit/core';
-import { SortableContext, sortableKeyboardCoordinates, verticalListSortingStrategy } from '@dnd-kit/sortable';
+// The "Louvor" tab: the song count with "Compartilhar Programação" and "Salvar como Setlist",
+// then the schedule's songs, dragged into a new order by their handles with the mouse or the
+// keyboard. Bible passages and media are not listed here; the reorder keeps them in their
+// places in the service.
 import { useState } from 'react';
 import { IconButton } from '../../lib/ui/IconButton';
 import { NoticeDialog } from '../../lib/ui/NoticeDialog';
+import { SortableList } from '../../lib/ui/SortableList';
 import type { ItemId, ScheduleItem } from '../../model/records';
 import { isSongItem, sameItemId } from '../control/liveWorld';
 import { copyForOperator } from '../copyForOperator';
@@ -18,32 +17,22 @@ export interface SongListProps {
   items: readonly ScheduleItem[];
   selectedId: ItemId | null;
   onSelect: (id: ItemId) => void;
-  onReorder: (movedId: ItemId, targetId: ItemId) => void;
+  onReorder: (movedId: string, targetId: string) => void;
   onDuplicate: (id: ItemId) => void;
   onDelete: (item: ScheduleItem) => void;
   /** Absent until the lyrics editor exists. */
   onEditLyrics?: (id: ItemId) => void;
-  /** Absent until the setlist editor exists. */
+  /** Opens the setlist editor on the schedule's songs; the button is hidden without it. */
   onSaveAsSetlist?: () => void;
 }
-
-// A click on the handle must not start a drag: only a move of a few pixels does.
-const POINTER_ACTIVATION = { activationConstraint: { distance: 4 } };
 
 export function SongList({ items, selectedId, onSelect, onReorder, onDuplicate, onDelete, onEditLyrics, onSaveAsSetlist }: SongListProps) {
   const songs = items.filter(isSongItem);
   const [copied, setCopied] = useState(false);
-  const sensors = useSensors(
-    useSensor(PointerSensor, POINTER_ACTIVATION),
-    useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
-  );
   const announcements = songDragAnnouncements((id) => songs.find((song) => sameItemId(song.id, id))?.title ?? '');
 
   const share = () => {
     void copyForOperator(sharedSongList(items)).then((done) => done && setCopied(true));
-  };
-  const dragEnded = ({ active, over }: DragEndEvent) => {
-    if (over && active.id !== over.id) onReorder(active.id, over.id);
   };
 
   return (
@@ -56,28 +45,21 @@ export function SongList({ items, selectedId, onSelect, onReorder, onDuplicate, 
       {songs.length === 0 ? (
         <p className="px-2 py-6 text-center text-sm text-white/40">Sua setlist está vazia</p>
       ) : (
-        <DndContext
-          sensors={sensors}
-          collisionDetection={closestCenter}
-          onDragEnd={dragEnded}
-          accessibility={{ announcements, screenReaderInstructions: SONG_DRAG_INSTRUCTIONS }}
-        >
-          <SortableContext items={songs.map((song) => String(song.id))} strategy={verticalListSortingStrategy}>
-            <ul className="flex min-h-0 flex-1 flex-col gap-1 overflow-y-auto" aria-label="Músicas da programação">
-              {songs.map((song) => (
-                <SongRow
-                  key={String(song.id)}
-                  song={song}
-                  selected={sameItemId(song.id, selectedId)}
-                  onSelect={() => onSelect(song.id)}
-                  onDuplicate={() => onDuplicate(song.id)}
-                  onEditLyrics={onEditLyrics && (() => onEditLyrics(song.id))}
-                  onDelete={() => onDelete(song)}
-                />
-              ))}
-            </ul>
-          </SortableContext>
-        </DndContext>
+        <SortableList ids={songs.map((song) => String(song.id))} onMove={onReorder} announcements={announcements} instructions={SONG_DRAG_INSTRUCTIONS}>
+          <ul className="flex min-h-0 flex-1 flex-col gap-1 overflow-y-auto" aria-label="Músicas da programação">
+            {songs.map((song) => (
+              <SongRow
+                key={String(song.id)}
+                song={song}
+                selected={sameItemId(song.id, selectedId)}
+                onSelect={() => onSelect(song.id)}
+                onDuplicate={() => onDuplicate(song.id)}
+                onEditLyrics={onEditLyrics && (() => onEditLyrics(song.id))}
+                onDelete={() => onDelete(song)}
+              />
+            ))}
+          </ul>
+        </SortableList>
       )}
       <NoticeDialog
         open={copied}

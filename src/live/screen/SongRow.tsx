@@ -1,11 +1,11 @@
 // One song of the "Louvor" tab: a click selects it (the air stays), the handle drags it, the
 // menu duplicates, edits or deletes it. The menu opens to the right of its button and flips to
 // the left where the window ends.
-import { useSortable } from '@dnd-kit/sortable';
 import { CSS } from '@dnd-kit/utilities';
 import { Icon } from '../../lib/ui/Icon';
 import { IconButton } from '../../lib/ui/IconButton';
 import { Menu, type MenuItem } from '../../lib/ui/Menu';
+import { useSortableRow } from '../../lib/ui/SortableList';
 import type { ScheduleItem } from '../../model/records';
 import { ROW_BUTTON_CLASS, rowClass } from './rowStyle';
 import { SONG_ROLE_DESCRIPTION } from './songDragTexts';
@@ -21,10 +21,8 @@ export interface SongRowProps {
 }
 
 export function SongRow({ song, selected, onSelect, onDuplicate, onEditLyrics, onDelete }: SongRowProps) {
-  const { attributes, listeners, setNodeRef, setActivatorNodeRef, transform, transition, isDragging } = useSortable({
-    id: String(song.id),
-    attributes: { roleDescription: SONG_ROLE_DESCRIPTION },
-  });
+  const { sortable, handle } = useSortableRow(String(song.id), SONG_ROLE_DESCRIPTION);
+  const { setNodeRef, transform, transition, isDragging } = sortable;
   const edited = 'isEdited' in song && song.isEdited;
   const menu: MenuItem[] = [
     { label: 'Duplicar', icon: 'content_copy', onSelect: onDuplicate },
@@ -52,14 +50,7 @@ export function SongRow({ song, selected, onSelect, onDuplicate, onEditLyrics, o
           {song.artist && <span className="block truncate text-xs text-white/50">{song.artist}</span>}
         </span>
       </button>
-      <IconButton
-        ref={setActivatorNodeRef}
-        icon="drag_indicator"
-        label="Arrastar para reordenar"
-        className="cursor-grab touch-none active:cursor-grabbing"
-        {...attributes}
-        {...listeners}
-      />
+      {handle}
       <Menu side="right" trigger={<IconButton icon="more_vert" label="Opções da música" />} items={menu} />
     </li>
   );

@@ -4,14 +4,13 @@ import { useState } from 'react';
 import { Button } from '../../lib/ui/Button';
 import { IconButton } from '../../lib/ui/IconButton';
 import type { Setlist, SetlistEntry } from '../../model/records';
+import { songCountText } from '../setlists/setlistSearch';
 
 export interface SetlistsTabProps {
   setlists: readonly Setlist[];
   onImport: (entry: SetlistEntry) => void;
   onImportAll: (setlist: Setlist) => void;
 }
-
-const songCount = (count: number) => `${count} ${count === 1 ? 'música' : 'músicas'}`;
 
 export function SetlistsTab({ setlists, onImport, onImportAll }: SetlistsTabProps) {
   const [expanded, setExpanded] = useState<string | null>(null);
@@ -25,7 +24,7 @@ export function SetlistsTab({ setlists, onImport, onImportAll }: SetlistsTabProp
             <div className="flex items-center gap-2">
               <span className="min-w-0 flex-1">
                 <span className="block truncate text-sm font-semibold">{setlist.name}</span>
-                <span className="block text-xs text-white/50">{songCount(setlist.songs.length)}</span>
+                <span className="block text-xs text-white/50">{songCountText(setlist.songs.length)}</span>
               </span>
               <Button variant="primary" onClick={() => setlist.songs.length > 0 && onImportAll(setlist)}>
                 Importar Todas

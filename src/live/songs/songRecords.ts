@@ -39,7 +39,11 @@ export function songFromSearchRecord(record: LyricsRecord, linesPerSlide: number
 export function resolveSetlistEntry(entry: SetlistEntry, songs: readonly Song[]): SongDraft {
   const withApi = entry.apiId ? songs.find((song) => song.apiId !== undefined && String(song.apiId) === String(entry.apiId)) : undefined;
   const found = withApi ?? songs.find((song) => isSameSong({ title: song.title, artist: song.artist }, { title: entry.title, artist: entry.artist }));
-  if (found) return found;
+  return found ?? setlistEntryStub(entry);
+}
+
+/** A song without lyrics standing for a setlist entry; the lyrics service fills it later. */
+export function setlistEntryStub(entry: SetlistEntry): SongDraft {
   // An entry's own id is a track of the lyrics service only when the entry came from it; a song
   // typed by hand keeps no service id, else its stub would fetch whatever track has that number.
   const fromService = entry.apiProvider === LYRICS_PROVIDER;

@@ -182,7 +182,7 @@ function followLibrary(store: ControlStore): void {
   let library = store.getState().state.library;
   store.subscribe(({ state, actions }) => {
     if (state.library === library) return;
-    const opened = state.library.openScheduleId !== null && state.library.openScheduleId !== library.openScheduleId;
+    const opened = state.library.openScheduleId !== null && state.library.openings !== library.openings;
     library = state.library;
     if (opened) {
       void actions.songs

@@ -65,6 +65,15 @@ describe('add-song flow in the store', () => {
     expect(state().library.workingItems[0].slides).toEqual(['digitada']);
   });
 
+  it('each opening ends its autosave hold, also the open schedule opened again', async () => {
+    const { actions } = setUp([schedule([{ id: 1, title: 'Santo', artist: 'Coral', slides: ['Santo'] }])]);
+    const finished = vi.spyOn(actions.library, 'openingFinished');
+    actions.live.openSchedule('s1');
+    await vi.waitFor(() => expect(finished).toHaveBeenCalledTimes(1));
+    actions.live.openSchedule('s1'); // from "Abrir Programação" while it is open
+    await vi.waitFor(() => expect(finished).toHaveBeenCalledTimes(2));
+  });
+
   it('opening a schedule fills its items, one request per track; the expired refresh asks once per selection', async () => {
     const { state, actions, get, answer } = setUp([schedule([expired(1, '10'), expired(2, '20')])]);
     actions.live.openSchedule('s1');

@@ -188,11 +188,21 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
         await engine?.delete('schedules', id, { whenOffline: 'wait' });
       },
       openSchedule(id) {
+        // An unknown id opens nothing, so it must not hold the autosave back either: only the end
+        // of an opening's lyrics fill lifts the hold.
+        if (!get().schedules.some((entry) => entry.id === id)) return;
         engine?.openingStarted();
         commit((set) => {
           const schedule = set.schedules.find((entry) => entry.id === id);
           if (!schedule) return set;
-          return { ...set, openScheduleId: id, theme: schedule.theme, workingItems: [...schedule.songs], selectedItemId: schedule.songs[0]?.id ?? null };
+          return {
+            ...set,
+            openScheduleId: id,
+            openings: set.openings + 1,
+            theme: schedule.theme,
+            workingItems: [...schedule.songs],
+            selectedItemId: schedule.songs[0]?.id ?? null,
+          };
         });
       },
       closeSchedule() {

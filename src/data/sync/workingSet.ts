@@ -12,6 +12,11 @@ export interface WorkingSet {
   theme: Theme;
   recent: RecentSearch[];
   openScheduleId: string | null;
+  /**
+   * Counts the openings of a schedule, the open one opened again included: each opening fills
+   * the missing lyrics and then lifts the autosave hold it set.
+   */
+  openings: number;
   workingItems: ScheduleItem[];
   selectedItemId: ItemId | null;
   /** Set when the sign-in load has ended; the write-through runs only while it is set. */
@@ -28,6 +33,7 @@ export const emptyWorkingSet = (): WorkingSet => ({
   theme: normaliseTheme(DEFAULT_THEME),
   recent: [],
   openScheduleId: null,
+  openings: 0,
   workingItems: [],
   selectedItemId: null,
   loaded: false,

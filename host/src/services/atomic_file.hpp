@@ -31,12 +31,13 @@ Result<void> replace_file(const std::filesystem::path& target, const ContentWrit
 Result<void> write_text_file(const std::filesystem::path& target, std::string_view text,
                              const BeforeRename& before_rename = {});
 
-// What a long copy reports and asks while it streams, on the copying thread. Both may be empty.
+// What a long copy reports and asks while it streams, on the copying thread. Each may be empty.
 struct CopyHooks {
   // After each chunk is written: the bytes copied so far and the source's size.
   std::function<void(std::uint64_t done, std::uint64_t total)> progress;
   // Asked before each chunk; true stops the copy with the error code "cancelled".
   std::function<bool()> cancelled;
+  // As for replace_file().
   BeforeRename before_rename;
 };
 

@@ -40,6 +40,14 @@ async function until<T>(probe: () => Promise<T | undefined>, what: string, timeo
   }
 }
 
+/** A small WebM test pattern of `frames` frames at 30 per second. */
+function writeTestVideo(path: string, frames: number) {
+  execFileSync('gst-launch-1.0', [
+    '-q', 'videotestsrc', `num-buffers=${frames}`, '!', 'video/x-raw,width=320,height=240,framerate=30/1', '!',
+    'vp8enc', 'deadline=1', '!', 'webmmux', '!', 'filesink', `location=${path}`,
+  ]);
+}
+
 /** The main window after the hand-over from the splash. */
 async function startAndWaitForMain(home?: string): Promise<DesktopApp> {
   const app = await startDesktopApp({ home });
@@ -123,10 +131,7 @@ describe('host services in the desktop program', () => {
     const videos = join(app.documents, 'HinovaPro/midia/videos');
     mkdirSync(videos, { recursive: true });
     const video = join(videos, 'culto de domingo.webm');
-    execFileSync('gst-launch-1.0', [
-      '-q', 'videotestsrc', 'num-buffers=150', '!', 'video/x-raw,width=320,height=240,framerate=30/1', '!',
-      'vp8enc', 'deadline=1', '!', 'webmmux', '!', 'filesink', `location=${video}`,
-    ]);
+    writeTestVideo(video, 150);
     const address = (await value(app, 'asset', 'convertFileSrc', { path: video })) as string;
     expect(address).toMatch(/^http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]{48}\/.*culto%20de%20domingo\.webm$/);
 
@@ -165,10 +170,7 @@ describe('host services in the desktop program', () => {
     const pendrive = join(app.home, 'pendrive');
     mkdirSync(pendrive, { recursive: true });
     const video = join(pendrive, 'culto.webm');
-    execFileSync('gst-launch-1.0', [
-      '-q', 'videotestsrc', 'num-buffers=90', '!', 'video/x-raw,width=320,height=240,framerate=30/1', '!',
-      'vp8enc', 'deadline=1', '!', 'webmmux', '!', 'filesink', `location=${video}`,
-    ]);
+    writeTestVideo(video, 90);
     const broken = join(pendrive, 'quebrado.mp4');
     writeFileSync(broken, randomBytes(64 * 1024));
     const pick = async (path: string) => {

@@ -182,6 +182,17 @@ TEST_F(MediaImportTest, JobsRunOneAtATimeAndACancelKeepsTheOldFileAndLeavesNoTem
   EXPECT_FALSE(jobs->cancel(third.value()));  // already done
 }
 
+TEST_F(MediaImportTest, TemporaryFilesACrashLeftInTheMediaFolderAreRemovedAtStart) {
+  write_file(media("videos/.culto.mp4.tmp-a1B2c3"), "metade de um vídeo");
+  write_file(media("videos/culto.mp4"), "o vídeo inteiro");
+  write_file(media("videos/.config.tmp-notas"), "do operador");  // not one of ours
+  auto jobs = importer();
+  ASSERT_TRUE(jobs->start({}).ok());
+  heard_.outcomes(1);  // the sweep runs before the first job
+  EXPECT_EQ(leftovers(media()), std::vector<std::string>{media("videos/.config.tmp-notas").string()});
+  EXPECT_EQ(read_file(media("videos/culto.mp4")), "o vídeo inteiro");
+}
+
 TEST_F(MediaImportTest, AFileThatCannotBeCopiedFailsAloneWithItsReason) {
   write_file(media("imagens/foto.png"), "a foto antiga");
   const MediaImporter::Disk disk{

@@ -49,6 +49,20 @@ Result<Head> read_head(const fs::path& source) {
   return head;
 }
 
+// replace_file()'s temporary files (".<name>.tmp-XXXXXX") that a crash or a power cut left
+// behind in the media folder: hidden from listings, but each as large as the copy it held.
+void remove_crash_leftovers(const fs::path& media_root) {
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(media_root, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const auto mark = name.rfind(".tmp-");
+    std::error_code ignored;
+    if (name.starts_with('.') && mark != std::string::npos && name.size() - mark == 11 && it->is_regular_file(ignored)) {
+      fs::remove(it->path(), ignored);
+    }
+  }
+}
+
 Result<std::uint64_t> available_space(const fs::path& folder) {
   std::error_code error;
   const auto space = fs::space(folder, error);
@@ -126,12 +140,15 @@ Result<void> copy_one(const ImportItem& item, const MediaImporter::Disk& disk, c
 }  // namespace
 
 MediaImporter::MediaImporter(const FileScope& picks, fs::path media_root, ImportListener listener, Disk disk)
-    : picks_(picks), media_root_({std::move(media_root)}), listener_(std::move(listener)), disk_(std::move(disk)) {
+    : picks_(picks), media_root_({media_root}), listener_(std::move(listener)), disk_(std::move(disk)) {
   if (!disk_.free_space) disk_.free_space = available_space;
   if (!disk_.copy) disk_.copy = [](const fs::path& source, const fs::path& target, const CopyHooks& hooks) {
     return copy_file_replacing(source, target, hooks);
   };
-  thread_ = std::thread([this] { run(); });
+  thread_ = std::thread([this, media_root = std::move(media_root)] {
+    remove_crash_leftovers(media_root);
+    run();
+  });
 }
 
 MediaImporter::~MediaImporter() {

@@ -10,7 +10,8 @@
 // that names no media kind, or a content whose first bytes do not fit that kind, fails with
 // "unsupported"; a target disk with less free room than the file fails with "no_space". Copies
 // replace a same-name file crash-safely (atomic_file.hpp): a failed or cancelled copy leaves
-// the old file and no temporary file.
+// the old file and no temporary file, and the temporary files a crash left in the media folder
+// are removed when the importer starts.
 //
 // Threads: start() and cancel() may be called from any thread. The listener's functions run on
 // the import thread: progress at most once per kProgressInterval (the last value of a job's

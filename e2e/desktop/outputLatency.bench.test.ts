@@ -23,7 +23,8 @@ function hostPid(home: string): number {
   return Number(execFileSync('pgrep', ['-f', '--', `--event-log=${home}`], { encoding: 'utf8' }).trim().split('\n')[0]);
 }
 
-function treeMemory(root: number): { rss: number; pss: number; processes: number } {
+/** Memory of the process tree, in MiB, with the PSS of each kind of process (by command name). */
+function treeMemory(root: number): { rss: number; pss: number; processes: number; byName: Map<string, number> } {
   const pids = [root];
   for (let i = 0; i < pids.length; i += 1) {
     try {
@@ -34,16 +35,20 @@ function treeMemory(root: number): { rss: number; pss: number; processes: number
   }
   let rss = 0;
   let pss = 0;
+  const byName = new Map<string, number>();
   for (const pid of pids) {
     try {
       const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+      const name = readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+      const own = Number(/^Pss:\s+(\d+)/m.exec(rollup)?.[1] ?? 0);
       rss += Number(/^Rss:\s+(\d+)/m.exec(rollup)?.[1] ?? 0);
-      pss += Number(/^Pss:\s+(\d+)/m.exec(rollup)?.[1] ?? 0);
+      pss += own;
+      byName.set(name, (byName.get(name) ?? 0) + own / 1024);
     } catch {
       // gone meanwhile
     }
   }
-  return { rss: Math.round(rss / 1024), pss: Math.round(pss / 1024), processes: pids.length };
+  return { rss: Math.round(rss / 1024), pss: Math.round(pss / 1024), processes: pids.length, byName };
 }
 
 describe.skipIf(!enabled)('latency of a slide change to four outputs', () => {
@@ -98,6 +103,7 @@ describe.skipIf(!enabled)('latency of a slide change to four outputs', () => {
       ...rows,
       `todas      n=${all.length} p50=${percentile(all, 50).toFixed(2)} ms p95=${percentile(all, 95).toFixed(2)} ms`,
       `memória: RSS ${memory.rss} MiB, PSS ${memory.pss} MiB, ${memory.processes} processos`,
+      `  PSS por processo: ${[...memory.byName].map(([name, mib]) => `${name} ${Math.round(mib)} MiB`).join(', ')}`,
     ].join('\n'));
     expect(all.length).toBeGreaterThan(0);
   }, 600_000);

@@ -49,7 +49,9 @@ describe.skipIf(monitors < 3)('output windows on three monitors', () => {
       return found.length === 1 && found[0].left === 1920 && found[0].width === 1920 ? found : undefined;
     }, 'a janela do projetor em tela cheia no monitor 2');
     expect(window).toMatchObject({ left: 1920, top: 0, width: 1920, height: 1080 });
-    expect(xprop(window.id, '_NET_WM_STATE')).toContain('_NET_WM_STATE_FULLSCREEN');
+    // The window can stand at the monitor's place and size before the window manager has
+    // taken the full-screen request.
+    await poll(() => (xprop(window.id, '_NET_WM_STATE').includes('_NET_WM_STATE_FULLSCREEN') ? true : undefined), 'a janela do projetor em tela cheia', 5_000);
 
     stage = await poll(() => outputHandle(app.driver, 'DUMMY1'), 'a página da saída');
     outputProcesses = webProcesses(app.home).filter((pid) => !before.includes(pid));

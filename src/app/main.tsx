@@ -3,9 +3,8 @@
 
 import './index.css';
 import './fonts.css';
-import { StrictMode, type ReactElement } from 'react';
+import { lazy, StrictMode, Suspense, type ReactElement } from 'react';
 import { createRoot } from 'react-dom/client';
-import { AppRoot } from './AppRoot';
 import { BlackOutputPage } from '../shell/BlackOutputPage';
 import { ProjectorPage } from '../shell/outputs/ProjectorPage';
 import { isShell } from '../platform/bridge';
@@ -19,6 +18,10 @@ import { setMediaAddressResolver } from '../render/backgroundSource';
 import { assetAddress, assetBase } from '../platform/assets';
 import { prepareControlStorage } from './controlPorts';
 
+// The control screen is most of the bundle; output windows, each in its own web process, never
+// load it, which keeps their memory down.
+const AppRoot = lazy(() => import('./AppRoot').then((module) => ({ default: module.AppRoot })));
+
 function viewFor(role: PageRole): ReactElement {
   switch (role.kind) {
     case 'splash':
@@ -28,7 +31,11 @@ function viewFor(role: PageRole): ReactElement {
     case 'span':
       return <BlackOutputPage role={role} />;
     case 'control':
-      return <AppRoot />;
+      return (
+        <Suspense fallback={null}>
+          <AppRoot />
+        </Suspense>
+      );
   }
 }
 

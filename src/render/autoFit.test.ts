@@ -136,4 +136,15 @@ describe('automatic fitting', () => {
     expect(layouts / cases.length).toBeLessThan(misjudged === 1 ? 2.5 : 4);
     expect(plainLayouts / cases.length).toBeGreaterThan(5);
   });
+
+  it('takes the prediction at its word for the last candidate that the line counts leave open', () => {
+    // The hymn fits at the predicted size, and with as many lines two sizes up it would already
+    // be too high: only the size between is open, and the prediction answers for it.
+    const { width, room } = boxes.projector;
+    const hymn = () => wrappedText(texts.hymn, fonts.regular, width, 160);
+    const fitted = hymn();
+    const factor = fitFactor(room, fitted.measure, fitted.lineHeightAt, (f) => wrappedLineCount(fitted.widths, f));
+    expect(fitted.calls).toHaveLength(2);
+    expect(Math.abs(factor - plainSearch(room, hymn().measure).factor)).toBeLessThanOrEqual(ONE_STEP);
+  });
 });

@@ -15,7 +15,8 @@
 //   - line counts, when the caller gives the height of one line: text never wraps into more lines
 //     at a smaller size, so the counts seen bound the height at any size between them, and a
 //     trial whose answer is certain (clear of the room by more than LINE_SLACK pixels) is not
-//     laid out at all.
+//     laid out at all; and when they leave a single point open, a trusted prediction answers
+//     for it (were it wrong there, the factor is one step below the plain search's).
 // A guess is kept only where a wrong one still leaves the rest to halving within the budget of
 // eight trials. When that budget ends before the search has closed, two candidates remain and the
 // smaller, known to fit, is taken: the factor is then one step below the plain search's at most.
@@ -145,7 +146,9 @@ function makeTrials(room: number, measure: TextMeasurer, lineHeightAt?: LineHeig
     }
     return gridBelow((top * room) / above.height);
   };
-  return { known, layOut, predicted };
+  /** Whether the wrapping prediction, while trusted, says the text fits at j; else undefined. */
+  const foreseenFit = (j: number): boolean | undefined => (trusted && foreseen !== undefined ? j <= foreseen : undefined);
+  return { known, layOut, predicted, foreseenFit };
 }
 
 /**
@@ -162,6 +165,10 @@ function largestFitting(trials: ReturnType<typeof makeTrials>): number {
     while (high - low > 1 && trials.known(low + 1) === true) low += 1;
     while (high - low > 1 && trials.known(high - 1) === false) high -= 1;
     if (high - low <= 1 || left === 0) return low;
+    // With one candidate left that the wrapping prediction, right so far, says does not fit, a
+    // layout to confirm it is not worth its time: were the prediction wrong there, `low` would
+    // still be one step below the plain search's answer at most.
+    if (low > 0 && high - low === 2 && trials.foreseenFit(low + 1) === false) return low;
     const predicted = trials.predicted(low, high, rising);
     // A prediction past what is known not to fit means the line count changes on the way: only
     // halving finds where.

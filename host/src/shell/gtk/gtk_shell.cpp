@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/identity.hpp"
+#include "core/log.hpp"
+#include "shell/gpu_probe.hpp"
 #include "shell/gtk/app_scheme.hpp"
 #include "shell/gtk/event_log.hpp"
 #include "shell/gtk/gtk_window.hpp"
@@ -56,12 +58,14 @@ class GtkShell final : public Shell {
  public:
   explicit GtkShell(const ShellConfig& config)
       : automation_(config.automation),
+        software_rendering_(!has_gpu_render_node()),
         log_(config.event_log),
         served_([this](WebKitWebView* view, std::string_view path) {
           log_.record(label_of(view), "served " + std::string(path));
         }),
         context_(make_context(config.folders, log_, log_.enabled() ? &served_ : nullptr)) {
     if (automation_) enable_automation();
+    if (software_rendering_) log_line("Nenhuma GPU encontrada: as páginas são desenhadas pela CPU");
   }
 
   ~GtkShell() override {
@@ -108,7 +112,7 @@ class GtkShell final : public Shell {
       if (observer.creating) observer.creating(options);
     }
     auto window = std::make_unique<gtk::GtkHostWindow>(
-        options, context_, automation_, log_, bridge_,
+        options, context_, automation_, software_rendering_, log_, bridge_,
         gtk::GtkHostWindow::Callbacks{
             .changed = [this](gtk::GtkHostWindow& changed) { notify_changed(changed); },
             .destroyed = [this](gtk::GtkHostWindow& gone) { forget(gone.label()); },
@@ -272,6 +276,7 @@ class GtkShell final : public Shell {
   }
 
   bool automation_;
+  bool software_rendering_;  // no GPU: every page is painted on the CPU (see gpu_probe.hpp)
   std::vector<std::function<void()>> monitor_observers_;
   gtk::ScreenSaverInhibitor screen_saver_;
   gtk::EventLog log_;

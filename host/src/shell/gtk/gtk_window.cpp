@@ -39,8 +39,8 @@ const char* load_event_name(WebKitLoadEvent event) {
 
 }  // namespace
 
-GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* context, bool automation, EventLog& log,
-                             const BridgeHandler& bridge, Callbacks callbacks)
+GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* context, bool automation,
+                             bool software_rendering, EventLog& log, const BridgeHandler& bridge, Callbacks callbacks)
     : label_(options.label), log_(log), bridge_(bridge), callbacks_(std::move(callbacks)), devtools_(options.devtools) {
   log_.record(label_, "created");
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -86,7 +86,8 @@ GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* con
   webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);
   // A transparent window drawn through the GPU path shows nothing where there is no working GL
   // (virtual displays, some drivers); such windows hold small static pages, so draw them in software.
-  if (options.transparent) {
+  // Without a GPU every page is drawn so (see gpu_probe.hpp).
+  if (options.transparent || software_rendering) {
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   }
   // Page console lines on stdout help when a page misbehaves on a machine without developer tools.

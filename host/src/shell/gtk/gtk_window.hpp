@@ -26,8 +26,9 @@ class GtkHostWindow final : public Window {
     std::function<void(GtkHostWindow&)> destroyed;
   };
 
-  GtkHostWindow(const WindowOptions& options, WebKitWebContext* context, bool automation, EventLog& log,
-                const BridgeHandler& bridge, Callbacks callbacks);
+  // `software_rendering`: draw the page on the CPU, without the GPU compositing path.
+  GtkHostWindow(const WindowOptions& options, WebKitWebContext* context, bool automation, bool software_rendering,
+                EventLog& log, const BridgeHandler& bridge, Callbacks callbacks);
   ~GtkHostWindow() override;
 
   const std::string& label() const override { return label_; }

@@ -56,48 +56,66 @@ describe.skipIf(!enabled)('media tab with 500 files', () => {
       await app.driver.navigate().refresh();
       await waitForStartup(app.driver);
       await libraryLoaded(app.driver);
-      const times = await inControl<{ painted: number; thumbnails: number } | { error: string }>(app.driver, `
+      const paint = await inControl<number | { error: string }>(app.driver, `
         const { live } = window.__hinovaStore.getState().actions;
         live.openSchedule(arguments[0]);
         const frame = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
         while (!document.querySelector('[data-testid=live-screen]')) await frame();
         await frame();
-        const started = performance.now();
+        window.__benchStarted = performance.now();
         // What a click on the tab does (the tab control switches on pointer down).
         live.changeTab('midia');
-        while (!document.querySelector('[data-testid=media-file-card]')) await new Promise((done) => requestAnimationFrame(done));
+        const deadline = performance.now() + 20000;
+        while (!document.querySelector('[data-testid=media-file-card]')) {
+          if (performance.now() > deadline) throw new Error('grade sem cartões: ' + (document.querySelector('[data-testid=media-browser]')?.textContent ?? 'sem navegador de mídia'));
+          await new Promise((done) => requestAnimationFrame(done));
+        }
         await frame();
-        const painted = performance.now() - started;
-        const ready = (card) => {
-          const video = card.querySelector('video');
-          return video ? video.getAttribute('poster')?.startsWith('data:') : card.querySelector('img')?.src.startsWith('data:');
-        };
-        const deadline = performance.now() + 60000;
-        while (![...document.querySelectorAll('[data-testid=media-file-card]')].every(ready) && performance.now() < deadline) await frame();
-        return { painted, thumbnails: performance.now() - started };
+        return performance.now() - window.__benchStarted;
       `, scheduleId);
-      if ('error' in times) throw new Error(times.error);
+      if (typeof paint !== 'number') throw new Error(paint.error);
+      // Poster frames of a screenful of clips may take longer than one script may run: asked in turns.
+      let filled: number | null = null;
+      for (let turn = 0; turn < 6 && filled === null; turn += 1) {
+        filled = await inControl<number | null>(app.driver, `
+          const frame = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
+          const ready = (card) => {
+            const video = card.querySelector('video');
+            return video ? video.getAttribute('poster')?.startsWith('data:') : card.querySelector('img')?.src.startsWith('data:');
+          };
+          const deadline = performance.now() + 20000;
+          while (performance.now() < deadline) {
+            if ([...document.querySelectorAll('[data-testid=media-file-card]')].every(ready)) return performance.now() - window.__benchStarted;
+            await frame();
+          }
+          return null;
+        `);
+      }
+      const times = { painted: paint, thumbnails: filled ?? Number.NaN };
       painted.push(times.painted);
       thumbnails.push(times.thumbnails);
     }
 
-    const frames = await inControl<number[]>(app.driver, `
+    const ms = (value: number) => `${value.toFixed(0)} ms`;
+    console.log(`Mídia → grade pintada, ${OPENS} aberturas a frio: p50 ${ms(percentile(painted, 50))}, p95 ${ms(percentile(painted, 95))} (${painted.map((v) => v.toFixed(0)).join(', ')})`);
+    console.log(`Mídia → miniaturas em vista prontas: p50 ${ms(percentile(thumbnails, 50))}, p95 ${ms(percentile(thumbnails, 95))}`);
+
+    // Sent back as text: WebKit's driver failed to parse a long list of numbers.
+    const scrolled = await inControl<string>(app.driver, `
       const grid = document.querySelector('[data-testid=media-grid]');
       const deltas = [];
       let last = performance.now();
-      while (grid.scrollTop + grid.clientHeight < grid.scrollHeight - 1) {
+      const deadline = performance.now() + 20000;
+      while (grid.scrollTop + grid.clientHeight < grid.scrollHeight - 1 && performance.now() < deadline) {
         grid.scrollTop += 120;
         await new Promise((done) => requestAnimationFrame(done));
         const now = performance.now();
         deltas.push(now - last);
         last = now;
       }
-      return deltas;
+      return deltas.map((delta) => delta.toFixed(2)).join(',');
     `);
-
-    const ms = (value: number) => `${value.toFixed(0)} ms`;
-    console.log(`Mídia → grade pintada, ${OPENS} aberturas a frio: p50 ${ms(percentile(painted, 50))}, p95 ${ms(percentile(painted, 95))} (${painted.map((v) => v.toFixed(0)).join(', ')})`);
-    console.log(`Mídia → miniaturas em vista prontas: p50 ${ms(percentile(thumbnails, 50))}, p95 ${ms(percentile(thumbnails, 95))}`);
+    const frames = scrolled.split(',').map(Number);
     console.log(`Rolagem da grade (${frames.length} quadros): p50 ${ms(percentile(frames, 50))}, p95 ${ms(percentile(frames, 95))}, pior ${ms(Math.max(...frames))}`);
     expect(painted).toHaveLength(OPENS);
   }, 600_000);

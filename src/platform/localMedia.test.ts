@@ -68,13 +68,14 @@ describe('localMedia listings', () => {
   it('keeps what was read before a failure halfway through a folder', async () => {
     const disk = memoryMediaDisk();
     for (const name of ['a.png', 'b.png', 'c.png']) disk.addFile(`${ROOT}/${name}`);
-    const failing: MediaDisk = { ...disk, join: async (...parts) => (parts.at(-1) === 'b.png' ? Promise.reject(new Error('E/S')) : disk.join(...parts)) };
+    // A host answer broken after its first entry.
+    const failing: MediaDisk = { ...disk, readDir: async (path) => { const [first, , third] = await disk.readDir(path); return [first, null as never, third]; } };
     const error = vi.spyOn(console, 'error').mockImplementation(() => {});
 
     const listing = await createLocalMedia(failing, null).list();
 
     expect(names(listing.files)).toEqual(['a.png']);
-    expect(error).toHaveBeenCalledWith('Erro ao ler diretório de mídia:', ROOT, expect.any(Error));
+    expect(error).toHaveBeenCalledWith('Erro ao ler diretório de mídia:', ROOT, expect.any(TypeError));
   });
 
   it('shows a linked folder but never descends it, so a link to an ancestor ends', async () => {

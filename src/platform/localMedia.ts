@@ -98,6 +98,16 @@ interface CachedListing {
   links: Set<string>;
 }
 
+/**
+ * The full path of an entry read from `folder`. Built here rather than by the host's join: a
+ * folder of 500 files would otherwise cost 500 bridge round trips, and a name read from a folder
+ * holds no separator to resolve.
+ */
+function entryPath(folder: string, name: string): string {
+  const separator = folder.includes('\\') && !folder.includes('/') ? '\\' : '/';
+  return folder.endsWith(separator) ? folder + name : folder + separator + name;
+}
+
 const emptyListing = (relativePath: string): MediaListing => ({ currentRelativePath: relativePath, folders: [], files: [] });
 const isRootPath = (relativePath: string) => relativePath === '' || relativePath === '/';
 
@@ -111,9 +121,11 @@ function kindOfEntry(entry: DirEntry): 'folder' | 'file' {
 export type LocalMedia = ReturnType<typeof createLocalMedia>;
 
 export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null) {
-  const listings = new Map<string, CachedListing>();
+  // Promises, so the tree and the browser asking for one folder at once share a single read.
+  const listings = new Map<string, Promise<CachedListing>>();
   const addresses = new Map<string, string>();
   let root: Promise<string> | null = null;
+  let ensured: Promise<void> | null = null;
 
   async function mediaRoot(): Promise<string> {
     if (!disk.available()) return BROWSER_MEDIA_ROOT;
@@ -131,9 +143,16 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
     let path = BROWSER_MEDIA_ROOT;
     try {
       path = await mediaRoot();
-      await disk.mkdir(path);
-      for (const sub of ALWAYS_CREATED) await disk.mkdir(await disk.join(path, sub));
+      const rootPath = path;
+      // Once per window: a folder removed behind the program's back comes again with the next
+      // forced listing, which creates the folder it reads.
+      ensured ??= (async () => {
+        await disk.mkdir(rootPath);
+        await Promise.all(ALWAYS_CREATED.map(async (sub) => disk.mkdir(await disk.join(rootPath, sub))));
+      })();
+      await ensured;
     } catch (error) {
+      ensured = null;
       console.error('Erro ao garantir diretório de mídias:', error);
     }
     return path;
@@ -168,7 +187,7 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
       await disk.mkdir(folder);
       for (const entry of await disk.readDir(folder)) {
         if (!isListedName(entry.name)) continue;
-        const fullPath = await disk.join(folder, entry.name);
+        const fullPath = entryPath(folder, entry.name);
         const relative = childRelativePath(listed, entry.name);
         if (kindOfEntry(entry) === 'folder') {
           folders.push({ name: entry.name, relativePath: relative, fullPath });
@@ -190,7 +209,8 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
   async function listCached(relativePath: string, force: boolean): Promise<CachedListing> {
     const known = force ? undefined : listings.get(relativePath);
     if (known) return known;
-    const fresh = await read(relativePath);
+    if (force) ensured = null;
+    const fresh = read(relativePath);
     listings.set(relativePath, fresh);
     return fresh;
   }

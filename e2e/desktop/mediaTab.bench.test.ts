@@ -56,7 +56,7 @@ describe.skipIf(!enabled)('media tab with 500 files', () => {
       await app.driver.navigate().refresh();
       await waitForStartup(app.driver);
       await libraryLoaded(app.driver);
-      const paint = await inControl<number | { error: string }>(app.driver, `
+      const paint = await inControl<{ painted: number } | { error: string }>(app.driver, `
         const { live } = window.__hinovaStore.getState().actions;
         live.openSchedule(arguments[0]);
         const frame = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
@@ -71,9 +71,9 @@ describe.skipIf(!enabled)('media tab with 500 files', () => {
           await new Promise((done) => requestAnimationFrame(done));
         }
         await frame();
-        return performance.now() - window.__benchStarted;
+        return { painted: performance.now() - window.__benchStarted };
       `, scheduleId);
-      if (typeof paint !== 'number') throw new Error(paint.error);
+      if ('error' in paint) throw new Error(paint.error);
       // Poster frames of a screenful of clips may take longer than one script may run: asked in turns.
       let filled: number | null = null;
       for (let turn = 0; turn < 6 && filled === null; turn += 1) {
@@ -91,13 +91,27 @@ describe.skipIf(!enabled)('media tab with 500 files', () => {
           return null;
         `);
       }
-      const times = { painted: paint, thumbnails: filled ?? Number.NaN };
+      const times = { painted: paint.painted, thumbnails: filled ?? Number.NaN };
       painted.push(times.painted);
       thumbnails.push(times.thumbnails);
     }
 
+    const idle = (
+      await inControl<string>(app.driver, `
+        const deltas = [];
+        let last = performance.now();
+        while (deltas.length < 60) {
+          await new Promise((done) => requestAnimationFrame(done));
+          const now = performance.now();
+          deltas.push((now - last).toFixed(2));
+          last = now;
+        }
+        return deltas.join(',');
+      `)
+    ).split(',').map(Number);
     const ms = (value: number) => `${value.toFixed(0)} ms`;
     console.log(`Mídia → grade pintada, ${OPENS} aberturas a frio: p50 ${ms(percentile(painted, 50))}, p95 ${ms(percentile(painted, 95))} (${painted.map((v) => v.toFixed(0)).join(', ')})`);
+    console.log(`Página ociosa, intervalo entre quadros: p50 ${ms(percentile(idle, 50))}, p95 ${ms(percentile(idle, 95))} (a carga da máquina)`);
     console.log(`Mídia → miniaturas em vista prontas: p50 ${ms(percentile(thumbnails, 50))}, p95 ${ms(percentile(thumbnails, 95))}`);
 
     // Sent back as text: WebKit's driver failed to parse a long list of numbers.

@@ -1,12 +1,12 @@
 // Small pictures of the library's files for cards and tiles. Files reach the page only as
 // media-server addresses; what is kept in script memory is the small JPEG drawn from them.
 //
-// Pictures: drawn 320 pixels wide at their own aspect (16:9 when unknown), JPEG at 0.65; on
-// any failure the picture's own address stands in. Videos: a poster frame drawn the same way
-// from one shared hidden <video preload="metadata">, one address after another, so a grid of
-// fifty clips never opens fifty decoders; the element is emptied after each frame. Callers ask
-// only for tiles in view and cancel what scrolled away. Each kind keeps at most 40 results,
-// dropping the one made first.
+// Pictures: drawn 320 pixels wide at their own aspect (16:9 when unknown), JPEG at 0.65.
+// Videos: a poster frame drawn the same way from one shared hidden <video preload="metadata">,
+// so a grid of fifty clips never opens fifty decoders; the element is emptied after each frame.
+// Both wait in one queue, made one at a time with a frame between them, so opening or scrolling
+// a grid paints first and stays smooth. Callers ask only for tiles in view and cancel what
+// scrolled away. Each kind keeps at most 40 results, dropping the one made first.
 import { FifoCache } from '../model/media';
 
 const WIDTH = 320;
@@ -37,27 +37,17 @@ async function decodedPicture(address: string): Promise<HTMLImageElement> {
   return image;
 }
 
-/** The thumbnail of a picture, or the address itself when it cannot be made. */
-export async function pictureThumbnail(address: string): Promise<string> {
-  const known = pictures.get(address);
-  if (known) return known;
-  try {
-    const image = await decodedPicture(address);
-    const small = drawSmall(image, image.naturalWidth, image.naturalHeight);
-    pictures.set(address, small);
-    return small;
-  } catch {
-    return address;
-  }
-}
+export type ThumbnailKind = 'image' | 'video';
 
-interface PosterJob {
+interface ThumbnailJob {
   address: string;
-  resolve(poster: string | null): void;
+  kind: ThumbnailKind;
+  resolve(thumbnail: string | null): void;
   cancelled: boolean;
 }
 
-const queue: PosterJob[] = [];
+const queue: ThumbnailJob[] = [];
+const cacheOf = (kind: ThumbnailKind) => (kind === 'video' ? posters : pictures);
 let player: HTMLVideoElement | null = null;
 let busy = false;
 
@@ -108,45 +98,60 @@ function firstFrame(video: HTMLVideoElement, address: string): Promise<string | 
   });
 }
 
+async function pictureThumbnail(address: string): Promise<string | null> {
+  try {
+    const image = await decodedPicture(address);
+    return drawSmall(image, image.naturalWidth, image.naturalHeight);
+  } catch {
+    return null;
+  }
+}
+
+/** Lets the page paint and take input between two thumbnails. */
+const nextFrame = () => new Promise<void>((done) => requestAnimationFrame(() => setTimeout(done)));
+
 async function drain(): Promise<void> {
   if (busy) return;
   busy = true;
   try {
+    await nextFrame();
     for (let job = queue.shift(); job; job = queue.shift()) {
       if (job.cancelled) continue;
-      const known = posters.get(job.address);
-      const poster = known ?? (await firstFrame(sharedPlayer(), job.address));
-      if (poster && !known) posters.set(job.address, poster);
-      job.resolve(poster);
+      const cache = cacheOf(job.kind);
+      const known = cache.get(job.address);
+      const made = known ?? (job.kind === 'video' ? await firstFrame(sharedPlayer(), job.address) : await pictureThumbnail(job.address));
+      if (made && !known) cache.set(job.address, made);
+      job.resolve(made);
+      if (!known) await nextFrame();
     }
   } finally {
     busy = false;
   }
 }
 
-export interface PosterRequest {
-  /** The poster, or null when the video shows no frame. */
-  poster: Promise<string | null>;
+export interface ThumbnailRequest {
+  /** The small picture, or null when none could be made (the caller falls back). */
+  thumbnail: Promise<string | null>;
   /** Leaves the queue (a tile scrolled out of view); the promise then never settles. */
   cancel(): void;
 }
 
-/** Queues the first frame of a video. */
-export function requestPosterFrame(address: string): PosterRequest {
-  const known = posters.get(address);
-  if (known) return { poster: Promise.resolve(known), cancel: () => {} };
-  let job!: PosterJob;
-  const poster = new Promise<string | null>((resolve) => {
-    job = { address, resolve, cancelled: false };
+/** Queues the thumbnail of a picture or the poster frame of a video. */
+export function requestThumbnail(address: string, kind: ThumbnailKind): ThumbnailRequest {
+  const known = cacheOf(kind).get(address);
+  if (known) return { thumbnail: Promise.resolve(known), cancel: () => {} };
+  let job!: ThumbnailJob;
+  const thumbnail = new Promise<string | null>((resolve) => {
+    job = { address, kind, resolve, cancelled: false };
   });
   queue.push(job);
   void drain();
-  return { poster, cancel: () => void (job.cancelled = true) };
+  return { thumbnail, cancel: () => void (job.cancelled = true) };
 }
 
 /** Whether the page can show the file: a picture decodes, a video gives a first frame in time. */
-export async function canShowMedia(address: string, kind: 'image' | 'video'): Promise<boolean> {
-  if (kind === 'video') return (await requestPosterFrame(address).poster) !== null;
+export async function canShowMedia(address: string, kind: ThumbnailKind): Promise<boolean> {
+  if (kind === 'video') return (await requestThumbnail(address, 'video').thumbnail) !== null;
   try {
     await decodedPicture(address);
     return true;

@@ -146,10 +146,8 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
       const rootPath = path;
       // Once per window: a folder removed behind the program's back comes again with the next
       // forced listing, which creates the folder it reads.
-      ensured ??= (async () => {
-        await disk.mkdir(rootPath);
-        await Promise.all(ALWAYS_CREATED.map(async (sub) => disk.mkdir(await disk.join(rootPath, sub))));
-      })();
+      // Creating the two subfolders (with their parents) creates the root too.
+      ensured ??= Promise.all(ALWAYS_CREATED.map((sub) => disk.mkdir(entryPath(rootPath, sub)))).then(() => {});
       await ensured;
     } catch (error) {
       ensured = null;
@@ -184,7 +182,8 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
     let folder = rootPath;
     try {
       folder = await folderOf(rootPath, listed);
-      await disk.mkdir(folder);
+      // The root was just ensured; every host round trip saved shows in opening the tab.
+      if (listed !== '') await disk.mkdir(folder);
       for (const entry of await disk.readDir(folder)) {
         if (!isListedName(entry.name)) continue;
         const fullPath = entryPath(folder, entry.name);

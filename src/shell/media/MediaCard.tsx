@@ -53,6 +53,9 @@ export function FileCard({ file, onAir, onProject, onDelete }: FileCardProps) {
         <IconButton
           icon="delete"
           label="Excluir arquivo da pasta midia/"
+          // The system's own hint: a tooltip component on every card of a long grid costs at each scroll.
+          tooltip={false}
+          title="Excluir arquivo da pasta midia/"
           onClick={onDelete}
           className="absolute right-2 bottom-2 bg-black/70 opacity-0 group-focus-within:opacity-100 group-hover:opacity-100"
         />

@@ -1,11 +1,13 @@
 // The host services as the UI reaches them in the real program: files under Documents, media
-// served with seeking, native confirmation boxes that hold the guarded action, and window
-// state that survives a restart. A window manager (openbox) runs for the suite: maximising
-// and focusing a native box need one.
+// served with seeking, the media import job, native confirmation boxes that hold the guarded
+// action, and window state that survives a restart. A window manager (openbox) runs for the
+// suite: maximising and focusing a native box need one.
 
-import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
-import { existsSync, lstatSync, mkdirSync, readFileSync, symlinkSync, writeFileSync } from 'node:fs';
+import { execFile, execFileSync, spawn, type ChildProcess } from 'node:child_process';
+import { randomBytes } from 'node:crypto';
+import { existsSync, lstatSync, mkdirSync, readFileSync, readdirSync, statSync, symlinkSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { promisify } from 'node:util';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { startDesktopApp, type DesktopApp } from './harness';
 
@@ -36,6 +38,14 @@ async function until<T>(probe: () => Promise<T | undefined>, what: string, timeo
     if (Date.now() > deadline) throw new Error(`tempo esgotado esperando ${what}`);
     await new Promise((r) => setTimeout(r, 100));
   }
+}
+
+/** A small WebM test pattern of `frames` frames at 30 per second. */
+function writeTestVideo(path: string, frames: number) {
+  execFileSync('gst-launch-1.0', [
+    '-q', 'videotestsrc', `num-buffers=${frames}`, '!', 'video/x-raw,width=320,height=240,framerate=30/1', '!',
+    'vp8enc', 'deadline=1', '!', 'webmmux', '!', 'filesink', `location=${path}`,
+  ]);
 }
 
 /** The main window after the hand-over from the splash. */
@@ -121,10 +131,7 @@ describe('host services in the desktop program', () => {
     const videos = join(app.documents, 'HinovaPro/midia/videos');
     mkdirSync(videos, { recursive: true });
     const video = join(videos, 'culto de domingo.webm');
-    execFileSync('gst-launch-1.0', [
-      '-q', 'videotestsrc', 'num-buffers=150', '!', 'video/x-raw,width=320,height=240,framerate=30/1', '!',
-      'vp8enc', 'deadline=1', '!', 'webmmux', '!', 'filesink', `location=${video}`,
-    ]);
+    writeTestVideo(video, 150);
     const address = (await value(app, 'asset', 'convertFileSrc', { path: video })) as string;
     expect(address).toMatch(/^http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]{48}\/.*culto%20de%20domingo\.webm$/);
 
@@ -156,6 +163,59 @@ describe('host services in the desktop program', () => {
       base.replace(/[0-9a-f]{48}$/, '0'.repeat(48)) + video,
     )) as number[];
     expect(statuses).toEqual([403, 404]);
+  });
+
+  it('imports picked files on the host: a video byte for byte with its progress, a broken one refused', async () => {
+    app = await startAndWaitForMain();
+    const pendrive = join(app.home, 'pendrive');
+    mkdirSync(pendrive, { recursive: true });
+    const video = join(pendrive, 'culto.webm');
+    writeTestVideo(video, 90);
+    const broken = join(pendrive, 'quebrado.mp4');
+    writeFileSync(broken, randomBytes(64 * 1024));
+    const pick = async (path: string) => {
+      const picked = call(app!, 'dialog', 'open', { multiple: true });
+      // Not execFileSync: the page's call must get out to the driver while this waits.
+      await promisify(execFile)('xdotool', ['search', '--sync', '--name', 'Abrir arquivo'], { timeout: 15_000 });
+      await new Promise((r) => setTimeout(r, 1000));  // the chooser has the focus
+      execFileSync('xdotool', ['key', '--clearmodifiers', 'ctrl+l']);  // the location field
+      execFileSync('xdotool', ['type', '--delay', '20', path]);
+      await new Promise((r) => setTimeout(r, 500));
+      execFileSync('xdotool', ['key', '--clearmodifiers', 'Return']);
+      expect(await picked).toEqual(['ok', [path]]);
+    };
+    const videos = join(app.documents, 'HinovaPro/midia/videos');
+    const items = [
+      { source: video, targetFolder: videos, name: 'culto.webm' },
+      { source: broken, targetFolder: videos, name: 'quebrado.mp4' },
+    ];
+    expect((await call(app, 'media', 'import', { items }))[0]).toBe('erro');  // nothing picked yet
+    await pick(video);
+    await pick(broken);
+
+    await app.driver.executeAsyncScript(
+      `const done = arguments[arguments.length - 1];
+       window.__importacao = { progresso: [], fim: [] };
+       window.__HINOVA__.listen('media-import-progress', (p) => window.__importacao.progresso.push(p));
+       window.__HINOVA__.listen('media-import-done', (p) => window.__importacao.fim.push(p));
+       Promise.all(['media-import-progress', 'media-import-done'].map((event) => window.__HINOVA__.call('event', 'listen', { event })))
+         .then(() => done());`,
+    );
+    const jobId = await value(app, 'media', 'import', { items });
+    type Heard = { progresso: Record<string, unknown>[]; fim: Record<string, unknown>[] };
+    const heard = () => app!.driver.executeScript('return window.__importacao') as Promise<Heard>;
+    const done = await until(async () => (await heard()).fim[0], 'o fim da importação');
+
+    expect(done).toMatchObject({
+      jobId,
+      cancelled: false,
+      copied: [{ file: 'culto.webm', path: join(videos, 'culto.webm') }],
+      failed: [{ file: 'quebrado.mp4', code: 'unsupported' }],
+    });
+    expect(readFileSync(join(videos, 'culto.webm')).equals(readFileSync(video))).toBe(true);
+    expect(readdirSync(videos)).toEqual(['culto.webm']);  // no temporary file, nothing of the broken one
+    const size = statSync(video).size;
+    expect((await heard()).progresso.at(-1)).toMatchObject({ jobId, file: 'culto.webm', bytesDone: size, bytesTotal: size });
   });
 
   it('holds the action guarded by confirm until the native box is answered', async () => {

@@ -50,5 +50,34 @@ TEST(AtomicFile, ReplacesKeepingPermissionsAndCopiesStreamingOverATarget) {
   EXPECT_EQ(read_file(target), big);
 }
 
+TEST(AtomicFile, ACopyReportsProgressToTheTotalAndACancelMidwayKeepsTheOldFile) {
+  TempFolder folder;
+  const std::string big(5 * 65536 + 11, 'v');
+  write_file(folder / "origem.mp4", big);
+  const fs::path target = folder / "culto.mp4";
+  write_file(target, "antigo");
+
+  std::vector<std::uint64_t> seen;
+  const CopyHooks counting{.progress = [&](std::uint64_t done, std::uint64_t total) {
+    EXPECT_EQ(total, big.size());
+    seen.push_back(done);
+  }};
+  ASSERT_TRUE(copy_file_replacing(folder / "origem.mp4", folder / "copia.mp4", counting).ok());
+  ASSERT_EQ(seen.size(), 6u);
+  EXPECT_EQ(seen.back(), big.size());
+
+  int chunks = 0;
+  const CopyHooks cancelling{.progress = [&](std::uint64_t, std::uint64_t) { ++chunks; },
+                             .cancelled = [&] { return chunks == 2; }};
+  auto cancelled = copy_file_replacing(folder / "origem.mp4", target, cancelling);
+  ASSERT_FALSE(cancelled.ok());
+  EXPECT_EQ(cancelled.error().code, "cancelled");
+  EXPECT_EQ(chunks, 2);
+  EXPECT_EQ(read_file(target), "antigo");
+  EXPECT_EQ(entries(folder.path()), 3u);  // origem, copia and the old culto: no temporary file
+
+  EXPECT_EQ(copy_file_replacing(folder / "nao-existe.mp4", target).error().code, "not_found");
+}
+
 }  // namespace
 }  // namespace hinova::host

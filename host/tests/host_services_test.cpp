@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "app/fs_service.hpp"
+#include "app/media_service.hpp"
 #include "app/window_service.hpp"
 #include "fake_shell.hpp"
 #include "temp_folder.hpp"
@@ -260,6 +261,39 @@ TEST_F(HostServicesTest, AFilePickedInADialogJoinsTheScopeButItsSiblingsDoNot) {
   const Outcome base = call("asset", "baseUrl");
   ASSERT_TRUE(address.ok);
   EXPECT_EQ(address.value.get<std::string>(), base.value.get<std::string>() + target);
+}
+
+TEST_F(HostServicesTest, AnImportAnswersItsJobAtOnceAndItsEventsReachTheListeningWindow) {
+  const std::string source = (home_ / "pendrive/culto.mp4").string();
+  const std::string video = std::string("\0\0\0\x20", 4) + "ftypisom" + std::string(100'000, 'v');
+  write_file(source, video);
+  const Json item{{"source", source}, {"targetFolder", docs("HinovaPro/midia/videos")}, {"name", "culto.mp4"}};
+  EXPECT_FALSE(call("media", "import", {{"items", {item}}}).ok);  // not picked yet
+  shell_.next_pick = {source};
+  ASSERT_TRUE(call("dialog", "open", {{"multiple", true}}).ok);
+  ASSERT_TRUE(call("event", "listen", {{"event", kImportDoneEvent}}).ok);
+  ASSERT_TRUE(call("event", "listen", {{"event", kImportProgressEvent}}).ok);
+  shell_.operations.clear();
+
+  const Outcome job = call("media", "import", {{"items", {item}}});
+  ASSERT_TRUE(job.ok) << job.message;
+  const auto done_event = [&] {
+    for (const auto& operation : shell_.operations) {
+      if (operation.starts_with(std::string("main:event:") + kImportDoneEvent)) return operation;
+    }
+    return std::string();
+  };
+  ASSERT_TRUE(shell_.run_until([&] { return !done_event().empty(); }));
+  const std::string prefix = std::string("main:event:") + kImportDoneEvent + ":";
+  const Json done = Json::parse(done_event().substr(prefix.size()));
+  EXPECT_EQ(done["jobId"], job.value);
+  EXPECT_EQ(done["copied"], Json::parse(R"([{"file":"culto.mp4","path":")" + docs("HinovaPro/midia/videos/culto.mp4") + R"("}])"));
+  EXPECT_EQ(done["failed"], Json::array());
+  EXPECT_EQ(read_file(docs("HinovaPro/midia/videos/culto.mp4")), video);
+  const std::string progress = std::string("main:event:") + kImportProgressEvent + ":";
+  ASSERT_TRUE(shell_.operations.front().starts_with(progress));
+  EXPECT_EQ(Json::parse(shell_.operations.front().substr(progress.size()))["bytesTotal"], video.size());
+  EXPECT_FALSE(call("media", "cancelImport", {{"jobId", job.value}}).value);
 }
 
 TEST_F(HostServicesTest, EventsReachOnlyListeningWindowsAndWindowsAnnounceTheirLife) {

@@ -48,19 +48,20 @@ class MediaServerTest : public ::testing::Test {
     for (size_t i = 0; i < content_.size(); ++i) content_[i] = static_cast<char>('a' + i % 26);
     write_file(documents() / "HinovaPro/midia/videos/culto 1.mp4", content_);
     write_file(home_ / "outside/segredo.txt", "segredo");
-    auto started = MediaServer::start(scope_, "app://localhost");
+    auto started = MediaServer::start(scope_, {app_data()}, "app://localhost");
     ASSERT_TRUE(started.ok()) << started.error().message;
     server_ = std::move(started).value();
   }
 
   std::filesystem::path documents() const { return home_ / "Documents"; }
+  std::filesystem::path app_data() const { return home_ / "data/com.hinovapro.app"; }
   std::string target_for(const std::filesystem::path& path) const {
     return server_->address_for(path).substr(std::string("http://127.0.0.1:").size() +
                                              std::to_string(server_->port()).size());
   }
 
   TempFolder home_;
-  FileScope scope_{{home_ / "Documents"}};
+  FileScope scope_{{home_ / "Documents", home_ / "data/com.hinovapro.app"}};
   std::string content_;
   std::unique_ptr<MediaServer> server_;
 };
@@ -107,11 +108,37 @@ TEST_F(MediaServerTest, RefusesAWrongTokenAndPathsOutsideTheScope) {
   const std::string climbing = target_for(documents()) + "/../outside/segredo.txt";
   EXPECT_EQ(fetch(server_->port(), climbing).status, 403u);
   EXPECT_EQ(fetch(server_->port(), target_for(documents() / "nada.mp4")).status, 404u);
-  EXPECT_EQ(fetch(server_->port(), target_for(documents() / "HinovaPro")).status, 404u);  // a folder
+  EXPECT_EQ(fetch(server_->port(), target_for(documents() / "HinovaPro")).status, 403u);  // no media name
   EXPECT_EQ(fetch(server_->port(), target_for(documents()) + "/a%00b").status, 404u);
 
   EXPECT_EQ(fetch(server_->port(), video, "", http::verb::post).status, 405u);
   EXPECT_EQ(fetch(server_->port(), video, "", http::verb::options).status, 204u);
+}
+
+TEST_F(MediaServerTest, ServesOnlyMediaFromDocumentsAndPickedFilesNeverTheAppFolders) {
+  write_file(documents() / "HinovaPro/temas/temas.json", "[]");
+  write_file(documents() / "HinovaPro/midia/imagens/logo.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+  write_file(app_data() / "backend/hinova.db", "linhas de todos");
+  write_file(app_data() / "fundo.mp4", "video");  // a media name does not open an app folder
+  write_file(home_ / "pendrive/hino.mp3", "audio");
+  write_file(home_ / "pendrive/leia.txt", "texto");
+  scope_.allow_picked(home_ / "pendrive/hino.mp3");
+  scope_.allow_picked(home_ / "pendrive/leia.txt");
+  std::filesystem::create_directory_symlink(app_data(), documents() / "atalho");
+
+  const std::pair<std::filesystem::path, unsigned> cases[] = {
+      {documents() / "HinovaPro/temas/temas.json", 403},
+      {app_data() / "backend/hinova.db", 403},
+      {app_data() / "fundo.mp4", 403},
+      {documents() / "atalho/fundo.mp4", 403},
+      {home_ / "pendrive/leia.txt", 403},
+      {home_ / "pendrive/hino.mp3", 200},
+  };
+  for (const auto& [path, status] : cases) EXPECT_EQ(fetch(server_->port(), target_for(path)).status, status) << path;
+
+  const Answer svg = fetch(server_->port(), target_for(documents() / "HinovaPro/midia/imagens/logo.svg"));
+  EXPECT_EQ(svg.status, 200u);
+  EXPECT_EQ(svg.headers["Content-Security-Policy"], "sandbox");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/dialog_service.hpp"
 #include "app/fs_service.hpp"
+#include "app/media_service.hpp"
 #include "app/params.hpp"
 #include "app/path_service.hpp"
 #include "app/webview_service.hpp"
@@ -28,15 +29,23 @@ void register_asset_service(BridgeRouter& router, const MediaServer* media) {
   });
 }
 
+std::vector<std::filesystem::path> scope_roots(const shell::AppFolders& folders) {
+  auto roots = shell::app_folder_list(folders);
+  roots.push_back(folders.documents);
+  return roots;
+}
+
 }  // namespace
 
 HostServices::HostServices(BridgeRouter& router, shell::Shell& shell, const shell::AppFolders& folders)
-    : scope_({folders.config, folders.data, folders.local_data, folders.cache, folders.log, folders.documents},
-             shell::host_private_places(folders)),
+    : scope_(scope_roots(folders), shell::host_private_places(folders)),
       events_(shell),
       keep_awake_(shell),
-      window_state_(shell, folders.config / kWindowStateFileName) {
-  auto media = MediaServer::start(scope_, "app://localhost");
+      window_state_(shell, folders.config / kWindowStateFileName),
+      importer_(scope_, shell::media_root(folders), import_events(shell, events_)) {
+  // Pages load media from Documents and picked files only; the app folders hold settings,
+  // web storage and the local backend, none of them for a page to fetch by address.
+  auto media = MediaServer::start(scope_, shell::app_folder_list(folders), "app://localhost");
   if (media.ok()) {
     media_ = std::move(media).value();
   } else {
@@ -49,6 +58,7 @@ HostServices::HostServices(BridgeRouter& router, shell::Shell& shell, const shel
   register_webview_service(router, shell);
   register_path_service(router, folders);
   register_asset_service(router, media_.get());
+  register_media_service(router, importer_);
 }
 
 void HostServices::shutdown() { (void)window_state_.save(); }

@@ -58,17 +58,23 @@ constexpr std::array kTypes{
 };
 
 const TypeEntry* find_entry(std::string_view path) {
-  const auto slash = path.find_last_of('/');
-  const auto name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  const auto dot = name.find_last_of('.');
-  if (dot == std::string_view::npos) return nullptr;
-  std::string extension(name.substr(dot + 1));
-  std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string extension = extension_of(path);
+  if (extension.empty()) return nullptr;
   const auto found = std::ranges::find(kTypes, extension, &TypeEntry::extension);
   return found == kTypes.end() ? nullptr : &*found;
 }
 
 }  // namespace
+
+std::string extension_of(std::string_view path) {
+  const auto slash = path.find_last_of('/');
+  const auto name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const auto dot = name.find_last_of('.');
+  if (dot == std::string_view::npos) return {};
+  std::string extension(name.substr(dot + 1));
+  std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  return extension;
+}
 
 std::string_view media_type_for(std::string_view path) {
   const auto* entry = find_entry(path);

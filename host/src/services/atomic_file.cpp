@@ -15,8 +15,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A full disk and a missing file get codes of their own: callers tell the operator about them.
 Error io_error(const std::string& what, const fs::path& path, int code) {
-  return Error::make("io", what + " " + path.string() + ": " + std::strerror(code));
+  const char* kind = code == ENOSPC || code == EDQUOT ? "no_space" : code == ENOENT ? "not_found" : "io";
+  return Error::make(kind, what + " " + path.string() + ": " + std::strerror(code));
 }
 
 Result<void> write_all(int fd, const char* data, size_t size, const fs::path& target) {
@@ -93,7 +95,7 @@ Result<void> write_text_file(const fs::path& target, std::string_view text, cons
       target, [&](int fd) { return write_all(fd, text.data(), text.size(), target); }, before_rename);
 }
 
-Result<void> copy_file_replacing(const fs::path& source, const fs::path& target) {
+Result<void> copy_file_replacing(const fs::path& source, const fs::path& target, const CopyHooks& hooks) {
   const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return io_error("Não foi possível abrir", source, errno);
   struct Closer {
@@ -104,9 +106,12 @@ Result<void> copy_file_replacing(const fs::path& source, const fs::path& target)
   if (::fstat(in, &info) != 0) return io_error("Não foi possível ler", source, errno);
   if (!S_ISREG(info.st_mode)) return Error::make("invalid", "Não é um arquivo: " + source.string());
 
-  return replace_file(target, [&](int out) -> Result<void> {
+  const auto total = static_cast<std::uint64_t>(info.st_size);
+  const auto copy_content = [&](int out) -> Result<void> {
     std::array<char, 1 << 16> buffer{};
+    std::uint64_t done = 0;
     for (;;) {
+      if (hooks.cancelled && hooks.cancelled()) return Error::make("cancelled", "Cópia cancelada: " + source.string());
       const ssize_t got = ::read(in, buffer.data(), buffer.size());
       if (got < 0) {
         if (errno == EINTR) continue;
@@ -114,8 +119,11 @@ Result<void> copy_file_replacing(const fs::path& source, const fs::path& target)
       }
       if (got == 0) return success();
       if (auto written = write_all(out, buffer.data(), static_cast<size_t>(got), target); !written.ok()) return written;
+      done += static_cast<std::uint64_t>(got);
+      if (hooks.progress) hooks.progress(done, total);
     }
-  });
+  };
+  return replace_file(target, copy_content, hooks.before_rename);
 }
 
 }  // namespace hinova::host

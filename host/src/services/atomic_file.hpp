@@ -9,6 +9,7 @@
 // Thread-safety: no shared state; concurrent writers of the same target each replace it whole
 // (the last rename wins), never interleave.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -30,7 +31,20 @@ Result<void> replace_file(const std::filesystem::path& target, const ContentWrit
 Result<void> write_text_file(const std::filesystem::path& target, std::string_view text,
                              const BeforeRename& before_rename = {});
 
-// Copies `source` over `target` (created or replaced), streaming it, with the same guarantee.
-Result<void> copy_file_replacing(const std::filesystem::path& source, const std::filesystem::path& target);
+// What a long copy reports and asks while it streams, on the copying thread. Each may be empty.
+struct CopyHooks {
+  // After each chunk is written: the bytes copied so far and the source's size.
+  std::function<void(std::uint64_t done, std::uint64_t total)> progress;
+  // Asked before each chunk; true stops the copy with the error code "cancelled".
+  std::function<bool()> cancelled;
+  // As for replace_file().
+  BeforeRename before_rename;
+};
+
+// Copies `source` over `target` (created or replaced), streaming it, with the same guarantee:
+// a cancel, a full disk (error code "no_space") or a failed read leaves the old target as it
+// was and no temporary file. A missing source fails with "not_found".
+Result<void> copy_file_replacing(const std::filesystem::path& source, const std::filesystem::path& target,
+                                 const CopyHooks& hooks = {});
 
 }  // namespace hinova::host

@@ -67,6 +67,10 @@ std::optional<Error> form_error(const fs::path& requested) {
 
 }  // namespace
 
+bool lies_in_any(const fs::path& path, const std::vector<fs::path>& configured) {
+  return any_place(configured, [&](const fs::path& place) { return is_within(path, place); });
+}
+
 bool is_within(const fs::path& path, const fs::path& base) {
   auto inner = path.begin();
   for (auto outer = base.begin(); outer != base.end(); ++outer, ++inner) {
@@ -93,11 +97,15 @@ bool FileScope::is_protected(const fs::path& path) const {
   return any_place(roots_, beneath) || any_place(excluded_, beneath);
 }
 
-Result<fs::path> FileScope::resolve(const fs::path& requested) const {
+Result<fs::path> FileScope::resolve(const fs::path& requested) const { return reach(requested, Through::roots_or_picks); }
+
+Result<fs::path> FileScope::resolve_picked(const fs::path& requested) const { return reach(requested, Through::picks_only); }
+
+Result<fs::path> FileScope::reach(const fs::path& requested, Through through) const {
   if (auto invalid = form_error(requested)) return *invalid;
   auto canonical = canonical_form(requested, requested);
   if (!canonical.ok()) return canonical.error();
-  return decide(std::move(canonical).value(), requested);
+  return decide(std::move(canonical).value(), requested, through);
 }
 
 Result<fs::path> FileScope::resolve_entry(const fs::path& requested) const {
@@ -107,10 +115,9 @@ Result<fs::path> FileScope::resolve_entry(const fs::path& requested) const {
   return decide(std::move(entry).value(), requested);
 }
 
-Result<fs::path> FileScope::decide(fs::path path, const fs::path& requested) const {
-  const auto holds = [&](const fs::path& place) { return is_within(path, place); };
-  if (any_place(excluded_, holds)) return denied(requested);
-  if (any_place(roots_, holds)) return path;
+Result<fs::path> FileScope::decide(fs::path path, const fs::path& requested, Through through) const {
+  if (lies_in_any(path, excluded_)) return denied(requested);
+  if (through == Through::roots_or_picks && lies_in_any(path, roots_)) return path;
   std::lock_guard lock(mutex_);
   for (const auto& picked : picked_) {
     if (picked.folder ? is_within(path, picked.path) : path == picked.path) return path;

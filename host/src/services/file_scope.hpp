@@ -47,6 +47,10 @@ class FileScope {
   // canonical path itself.
   Result<std::filesystem::path> resolve_entry(const std::filesystem::path& requested) const;
 
+  // Like resolve(), but only a file the operator picked, or one inside a picked folder, passes:
+  // the roots do not count. For operations that must act on the operator's own choice only.
+  Result<std::filesystem::path> resolve_picked(const std::filesystem::path& requested) const;
+
   // True when the entry `path` (as resolve_entry() gives it) is a root folder or holds a root
   // or an excluded place beneath it: the UI may fill such a folder but never remove, rename or
   // replace it.
@@ -58,13 +62,21 @@ class FileScope {
     bool folder;
   };
 
-  Result<std::filesystem::path> decide(std::filesystem::path path, const std::filesystem::path& requested) const;
+  enum class Through { roots_or_picks, picks_only };
+  // resolve() and resolve_picked(): every link followed, then decided.
+  Result<std::filesystem::path> reach(const std::filesystem::path& requested, Through through) const;
+  Result<std::filesystem::path> decide(std::filesystem::path path, const std::filesystem::path& requested,
+                                       Through through = Through::roots_or_picks) const;
 
   mutable std::mutex mutex_;
   std::vector<std::filesystem::path> roots_;     // as configured
   std::vector<std::filesystem::path> excluded_;  // as configured
   std::vector<Picked> picked_;                   // guarded by mutex_
 };
+
+// True when the canonical `path` lies in one of the `configured` folders, wherever they are
+// reached from (a folder configured through a symlink counts both as named and as reached).
+bool lies_in_any(const std::filesystem::path& path, const std::vector<std::filesystem::path>& configured);
 
 // True when `path` is `base` or lies beneath it, compared element by element (so "/a/bc" is not
 // inside "/a/b"). Both must already be canonical.

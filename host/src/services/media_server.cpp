@@ -18,6 +18,7 @@
 
 #include "core/log.hpp"
 #include "core/media_types.hpp"
+#include "services/media_signature.hpp"
 #include "hinova/byte_range.hpp"
 
 namespace hinova::host {
@@ -79,6 +80,7 @@ class FileHandle {
 
 struct Shared {
   const FileScope& scope;
+  std::vector<std::filesystem::path> refused;
   std::string token;
   std::string origin;
 };
@@ -169,6 +171,8 @@ class Session : public std::enable_shared_from_this<Session> {
       return send_status(resolved.error().code == "denied" ? http::status::forbidden : http::status::not_found,
                          keep_alive);
     }
+    const auto kind = media_kind_for(resolved.value().string());
+    if (!kind || lies_in_any(resolved.value(), shared_.refused)) return send_status(http::status::forbidden, keep_alive);
     FileHandle file(::open(resolved.value().c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -183,7 +187,10 @@ class Session : public std::enable_shared_from_this<Session> {
 
     response_.emplace(range.kind == ByteRange::Kind::partial ? http::status::partial_content : http::status::ok, 11);
     common_headers(*response_, keep_alive);
-    response_->set(http::field::content_type, std::string(media_type_for(resolved.value().string())));
+    const std::string type(media_type_for(resolved.value().string()));
+    response_->set(http::field::content_type, type);
+    response_->set("X-Content-Type-Options", "nosniff");
+    if (type.starts_with("image/svg")) response_->set("Content-Security-Policy", "sandbox");
     response_->set(http::field::accept_ranges, "bytes");
     const std::uint64_t first = range.kind == ByteRange::Kind::partial ? range.first : 0;
     remaining_ = range.kind == ByteRange::Kind::partial ? range.length() : size;
@@ -255,8 +262,8 @@ class Session : public std::enable_shared_from_this<Session> {
 
 class MediaServer::Impl {
  public:
-  Impl(const FileScope& scope, std::string origin, std::string token)
-      : shared_{scope, std::move(token), std::move(origin)} {}
+  Impl(const FileScope& scope, std::vector<std::filesystem::path> refused, std::string origin, std::string token)
+      : shared_{scope, std::move(refused), std::move(token), std::move(origin)} {}
 
   ~Impl() {
     io_.stop();
@@ -287,10 +294,11 @@ class MediaServer::Impl {
   std::thread thread_;
 };
 
-Result<std::unique_ptr<MediaServer>> MediaServer::start(const FileScope& scope, std::string origin) {
+Result<std::unique_ptr<MediaServer>> MediaServer::start(const FileScope& scope, std::vector<std::filesystem::path> refused,
+                                                        std::string origin) {
   std::string token = random_token();
   if (token.empty()) return Error::make("crypto", "Não foi possível gerar o segredo do servidor de mídia.");
-  auto impl = std::make_unique<Impl>(scope, std::move(origin), std::move(token));
+  auto impl = std::make_unique<Impl>(scope, std::move(refused), std::move(origin), std::move(token));
   auto port = impl->listen();
   if (!port.ok()) return port.error();
   std::unique_ptr<MediaServer> server(new MediaServer(std::move(impl)));

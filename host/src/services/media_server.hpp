@@ -6,9 +6,13 @@
 //
 // It answers GET and HEAD with Range support (206 + Content-Range; 416 for a range past the
 // end), the file's media type, and CORS for the app's origin; OPTIONS answers preflights. Only
-// paths inside the file scope are served (403 otherwise); a wrong token gets 404, so the
-// server reveals nothing to other local programs. Files are streamed in small chunks, never
-// read whole into memory.
+// pictures, videos and audio (services/media_signature.hpp, by extension) inside the file scope
+// and outside the refused folders (the app folders, with the host's own stores) are served, 403
+// otherwise: a page can reach the media library and the files the operator picked, never a
+// database, a key or a settings file. SVG answers carry "Content-Security-Policy: sandbox", so a
+// script inside one never runs with this origin. A wrong token gets 404, so the server reveals
+// nothing to other local programs. Files are streamed in small chunks, never read whole into
+// memory.
 //
 // Threads: the server runs on one thread of its own; start() returns once it listens.
 // address_for() and base_url() may be called from any thread. The destructor stops the thread
@@ -18,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "hinova/result.hpp"
 #include "services/file_scope.hpp"
@@ -26,8 +31,10 @@ namespace hinova::host {
 
 class MediaServer {
  public:
-  // `scope` must outlive the server. `origin` is the only origin allowed by CORS.
-  static Result<std::unique_ptr<MediaServer>> start(const FileScope& scope, std::string origin);
+  // `scope` must outlive the server; nothing in `refused` is served even when the scope holds it.
+  // `origin` is the only origin allowed by CORS.
+  static Result<std::unique_ptr<MediaServer>> start(const FileScope& scope, std::vector<std::filesystem::path> refused,
+                                                    std::string origin);
   ~MediaServer();
   MediaServer(const MediaServer&) = delete;
   MediaServer& operator=(const MediaServer&) = delete;

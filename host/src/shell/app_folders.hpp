@@ -23,11 +23,19 @@ struct AppFolders {
 // Resolves the folders for `identifier`. Creates nothing.
 AppFolders resolve_app_folders(std::string_view identifier);
 
+// The program's own folders (config, data, local data, cache, log): everything but Documents.
+inline std::vector<std::filesystem::path> app_folder_list(const AppFolders& folders) {
+  return {folders.config, folders.data, folders.local_data, folders.cache, folders.log};
+}
+
 // The local backend's folder: its token-signing secret and every account's rows.
 inline std::filesystem::path backend_folder(const AppFolders& folders) { return folders.data / "backend"; }
 // The web views' own storage (local storage, IndexedDB) and their cache.
 inline std::filesystem::path web_data_folder(const AppFolders& folders) { return folders.data / "webview"; }
 inline std::filesystem::path web_cache_folder(const AppFolders& folders) { return folders.cache / "webview"; }
+
+// The local media library: pictures, videos and audio the operator imports or drops there.
+inline std::filesystem::path media_root(const AppFolders& folders) { return folders.documents / "HinovaPro" / "midia"; }
 
 // The lock that keeps a second copy of the program off these folders.
 inline std::filesystem::path instance_lock_file(const AppFolders& folders) { return folders.data / ".instance.lock"; }

@@ -41,12 +41,17 @@ describe('hostMediaImporter', () => {
     const progress = vi.fn();
     const running = hostMediaImporter().run(ITEMS, progress);
 
-    bridge.deliver('media-import-progress', { jobId: 7, file: 'a.png', bytesDone: 5, bytesTotal: 10 });
-    bridge.answer(7);
+    bridge.deliver('media-import-progress', { jobId: 'j7', file: 'a.png', index: 1, count: 2, bytesDone: 5, bytesTotal: 10 });
+    bridge.answer('j7');
     await vi.waitFor(() => expect(progress).toHaveBeenCalledTimes(1));
-    bridge.deliver('media-import-progress', { jobId: 8, file: 'x.png', bytesDone: 1, bytesTotal: 1 });
-    bridge.deliver('media-import-progress', { jobId: 7, file: 'b.mp4', bytesDone: 10, bytesTotal: 20 });
-    bridge.deliver('media-import-done', { jobId: 7, copied: ['a.png'], failed: [{ file: 'b.mp4', code: 'no_space', message: 'ENOSPC' }], cancelled: false });
+    bridge.deliver('media-import-progress', { jobId: 'j8', file: 'x.png', index: 1, count: 1, bytesDone: 1, bytesTotal: 1 });
+    bridge.deliver('media-import-progress', { jobId: 'j7', file: 'b.mp4', index: 2, count: 2, bytesDone: 10, bytesTotal: 20 });
+    bridge.deliver('media-import-done', {
+      jobId: 'j7',
+      copied: [{ file: 'a.png', path: '/docs/HinovaPro/midia/imagens/a.png' }],
+      failed: [{ file: 'b.mp4', source: '/fora/b.mp4', code: 'no_space', message: 'ENOSPC' }],
+      cancelled: false,
+    });
 
     expect(await running).toEqual({ copied: ['a.png'], failed: [{ name: 'b.mp4', code: 'no_space', message: 'ENOSPC' }], cancelled: false });
     expect(progress.mock.calls.map(([p]) => p)).toEqual([
@@ -61,8 +66,8 @@ describe('hostMediaImporter', () => {
     const bridge = importBridge();
     const importer = hostMediaImporter();
     const running = importer.run(ITEMS, () => {});
-    bridge.answer({ jobId: 'j1' });
-    await vi.waitFor(() => expect(bridge.call).toHaveBeenCalledTimes(1));
+    bridge.answer('j1');
+    await vi.waitFor(() => expect(bridge.call).toHaveBeenCalledWith('media', 'import', { items: ITEMS }));
     await new Promise((r) => setTimeout(r, 0));
     await importer.cancel();
     expect(bridge.call).toHaveBeenLastCalledWith('media', 'cancelImport', { jobId: 'j1' });

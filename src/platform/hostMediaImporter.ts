@@ -1,46 +1,32 @@
-// The host's media import job seen as the library's MediaImporter. "media"."import" answers a
-// job id at once; the copy runs on the host's own thread and reports through the events
-// "media-import-progress" (at most ten a second) and "media-import-done". One job at a time.
-import { isRecord } from '../lib/isRecord';
-import { callService, listenEvent } from './bridge';
-import type { ImportFailure, ImportOutcome, MediaImporter } from './localMedia';
+// The host's media import job (./mediaImport) seen as the library's MediaImporter: one job,
+// its progress and its outcome. The job's events may overtake the answer that names the job, so
+// they are kept until its id is known; other jobs' events are ignored.
+import { cancelImport, onImportDone, onImportProgress, startImport, type ImportDone, type ImportProgress as HostProgress } from './mediaImport';
+import type { ImportOutcome, MediaImporter } from './localMedia';
 
-const text = (value: unknown) => (typeof value === 'string' ? value : '');
-const count = (value: unknown) => (typeof value === 'number' && Number.isFinite(value) ? value : 0);
-const sameJob = (payload: unknown, jobId: unknown): payload is Record<string, unknown> => isRecord(payload) && payload.jobId === jobId;
-
-function outcomeOf(payload: Record<string, unknown>): ImportOutcome {
-  const failed = Array.isArray(payload.failed) ? payload.failed.filter(isRecord) : [];
-  return {
-    copied: Array.isArray(payload.copied) ? payload.copied.map(text) : [],
-    failed: failed.map((entry): ImportFailure => ({ name: text(entry.name ?? entry.file), code: text(entry.code), message: text(entry.message) })),
-    cancelled: payload.cancelled === true,
-  };
-}
+const outcomeOf = (done: ImportDone): ImportOutcome => ({
+  copied: done.copied.map((entry) => entry.file),
+  failed: done.failed.map((failure) => ({ name: failure.file, code: failure.code, message: failure.message })),
+  cancelled: done.cancelled,
+});
 
 export function hostMediaImporter(): MediaImporter {
-  let running: unknown = null;
+  let running: string | null = null;
   return {
     async run(items, onProgress) {
-      const names = items.map((item) => item.name);
-      // The job's id comes back with the answer, and its events may overtake that answer: keep
-      // them until the id is known.
-      const early: Array<[string, unknown]> = [];
+      const early: Array<HostProgress | ImportDone> = [];
       let finish: (outcome: ImportOutcome) => void = () => {};
       const done = new Promise<ImportOutcome>((resolve) => (finish = resolve));
-      const handle = (event: string, payload: unknown) => {
-        if (running === null) return void early.push([event, payload]);
-        if (!sameJob(payload, running)) return;
-        if (event === 'media-import-done') return finish(outcomeOf(payload));
-        const name = text(payload.name ?? payload.file);
-        const index = typeof payload.index === 'number' ? payload.index : names.indexOf(name);
-        onProgress({ index: Math.max(index, 0), name, bytesDone: count(payload.bytesDone), bytesTotal: count(payload.bytesTotal) });
+      const handle = (event: HostProgress | ImportDone) => {
+        if (running === null) return void early.push(event);
+        if (event.jobId !== running) return;
+        if ('copied' in event) return finish(outcomeOf(event));
+        onProgress({ index: event.index - 1, name: event.file, bytesDone: event.bytesDone, bytesTotal: event.bytesTotal });
       };
-      const unlisten = ['media-import-progress', 'media-import-done'].map((event) => listenEvent(event, (payload) => handle(event, payload)));
+      const unlisten = [onImportProgress(handle), onImportDone(handle)];
       try {
-        const answer = await callService('media', 'import', { items });
-        running = isRecord(answer) && 'jobId' in answer ? answer.jobId : answer;
-        for (const [event, payload] of early.splice(0)) handle(event, payload);
+        running = await startImport(items);
+        for (const event of early.splice(0)) handle(event);
         return await done;
       } finally {
         for (const stop of unlisten) stop();
@@ -48,7 +34,7 @@ export function hostMediaImporter(): MediaImporter {
       }
     },
     async cancel() {
-      if (running !== null) await callService('media', 'cancelImport', { jobId: running });
+      if (running !== null) await cancelImport(running);
     },
   };
 }

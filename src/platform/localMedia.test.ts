@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { BROWSER_MEDIA_ROOT, createLocalMedia, type ImportItem, type MediaDisk, type MediaImporter } from './localMedia';
+import { BROWSER_MEDIA_ROOT, createLocalMedia, type MediaDisk, type MediaImporter } from './localMedia';
+import type { ImportItem } from './mediaImport';
 import { memoryMediaDisk, type MemoryMediaDisk } from './memoryMediaDisk';
 
 const ROOT = '/docs/HinovaPro/midia';

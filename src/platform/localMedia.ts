@@ -25,6 +25,7 @@ import {
   type MediaTreeFolder,
 } from '../model/media';
 import type { DirEntry } from './fs';
+import type { ImportItem } from './mediaImport';
 
 export const BROWSER_MEDIA_ROOT = '/midia';
 const ROOT_SEGMENTS = ['HinovaPro', 'midia'];
@@ -47,12 +48,6 @@ export interface MediaDisk {
   addressOf(path: string): Promise<string>;
 }
 
-export interface ImportItem {
-  source: string;
-  /** Absolute folder inside the media root. */
-  targetFolder: string;
-  name: string;
-}
 
 export interface ImportProgress {
   /** Index in the items given, from 0. */

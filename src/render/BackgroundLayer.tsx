@@ -4,6 +4,7 @@
 import { useEffect, useRef } from 'react';
 import { AnimatedBackground } from './AnimatedBackground';
 import { displayAddress, isVideoAddress } from './backgroundSource';
+import { useMediaResolver } from './useMediaAddress';
 import type { BackgroundVideoState, LayoutBackground, RenderMode } from '../model/layoutTypes';
 import { ShaderStill } from './ShaderStill';
 import type { Theme } from '../model/theme';
@@ -66,6 +67,7 @@ export interface BackgroundLayerProps {
 }
 
 export function BackgroundLayer({ background, theme, mode, bgVideoState }: BackgroundLayerProps) {
+  useMediaResolver();
   const source = background?.source;
   if (source === 'none') return null;
   if (source === 'color') {

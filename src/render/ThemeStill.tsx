@@ -6,10 +6,13 @@ import { memo } from 'react';
 import type { Theme } from '../model/theme';
 import { ShaderStill } from './ShaderStill';
 import { thumbnailBackground } from './thumbnailBackground';
+import { useMediaResolver } from './useMediaAddress';
 
 const COVER = { position: 'absolute', inset: 0, width: '100%', height: '100%', objectFit: 'cover' } as const;
 
 export const ThemeStill = memo(function ThemeStill({ theme, colour = true }: { theme: Partial<Theme>; colour?: boolean }) {
+  // A local picture drawn before the host's address prefix arrived is drawn again once it has.
+  useMediaResolver();
   const background = thumbnailBackground(theme);
   switch (background.kind) {
     case 'still':

@@ -20,6 +20,9 @@ function memoryFiles(initial: Record<string, string> = {}): FileAccess & { files
     writeTextFile: async (path, text) => {
       files[path] = text;
     },
+    copyFile: async (from, to) => {
+      files[to] = files[from];
+    },
   };
 }
 

@@ -29,6 +29,10 @@ function memoryFiles(initial: Record<string, string> = {}): MemoryFiles {
       if (seam.failWrites) throw new Error('disco cheio');
       seam.files[path] = text;
     },
+    copyFile: async (from, to) => {
+      if (seam.failWrites) throw new Error('disco cheio');
+      seam.files[to] = seam.files[from];
+    },
   };
   return seam;
 }

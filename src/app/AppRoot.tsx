@@ -33,6 +33,9 @@ import { useMenuActions } from './menuActions';
 import { createControlStore } from './store/createControlStore';
 import type { ProjectionPorts } from '../live/projection/projectionSlice';
 import { projectionPorts } from '../shell/outputs/projectionPorts';
+import { wideScreenPorts } from '../shell/wideScreen/wideScreenPorts';
+import { WideScreenDialog } from '../shell/wideScreen/WideScreenDialog';
+import { useWideScreen, useWideScreenActions } from '../shell/wideScreen/useWideScreen';
 
 declare global {
   interface Window {
@@ -71,6 +74,7 @@ export function AppRoot({
       account: { connection: real.connection, storage: real.storage, probe: probeProject, restart: () => window.location.reload() },
       library: { resources: real.libraryResources },
       projection: projection(),
+      wideScreen: wideScreenPorts(),
       live: { showError: (message) => void showMessage(message, { kind: 'error' }) },
       bible: { sources: bibleSources, notifyError: (message) => notify.error(message) },
     });
@@ -101,6 +105,8 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
   const songEditor = useSongEditorActions();
   const answered = useStartup((state) => state.sessionAnswer !== null);
   const overlayPhase = useStartup((state) => state.overlayPhase);
+  const wideScreenOn = useWideScreen((state) => state.on);
+  const wideScreen = useWideScreenActions();
 
   useEffect(() => {
     window.__hinovaMountedAt = Date.now();
@@ -114,7 +120,15 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
           <ControlTitleBar operations={menuActions} checkForUpdate={checkForUpdate} ProfileMenu={ProfileMenu} />
           <div className="absolute inset-x-0 top-10 bottom-0">
             <AccountGate>
-              <ControlWorkspace onOpenSchedules={openSchedules} onNewSchedule={openNewSchedule} onFeedback={openFeedback} onEditLyrics={songEditor.open} />
+              <ControlWorkspace
+                onOpenSchedules={openSchedules}
+                onNewSchedule={openNewSchedule}
+                onFeedback={openFeedback}
+                onEditLyrics={songEditor.open}
+                onOpenWideScreen={() => wideScreen.showDialog(true)}
+                wideScreenActive={wideScreenOn}
+              />
+              <WideScreenDialog />
               <OpenScheduleDialog open={schedulesOpen} onClose={() => setSchedulesOpen(false)} />
               <NewScheduleDialog open={newScheduleOpen} onClose={() => setNewScheduleOpen(false)} />
             </AccountGate>

@@ -6,8 +6,9 @@ import './fonts.css';
 import { StrictMode, type ReactElement } from 'react';
 import { createRoot } from 'react-dom/client';
 import { AppRoot } from './AppRoot';
-import { BlackOutputPage } from '../shell/BlackOutputPage';
 import { ProjectorPage } from '../shell/outputs/ProjectorPage';
+import { SpanPage } from '../shell/wideScreen/SpanPage';
+import { screenSetupStore } from '../shell/wideScreen/screenSetupStore';
 import { isShell } from '../platform/bridge';
 import { NativeSplash } from '../shell/NativeSplash';
 import { pageRole, type PageRole } from '../shell/pageRole';
@@ -26,7 +27,7 @@ function viewFor(role: PageRole): ReactElement {
     case 'output':
       return <ProjectorPage outputId={role.outputId} />;
     case 'span':
-      return <BlackOutputPage role={role} />;
+      return <SpanPage />;
     case 'control':
       return <AppRoot />;
   }
@@ -39,7 +40,11 @@ if (isShell()) {
   installFileAccess(hostFileAccess);
   // The control window owns the layouts file: it reads it once at start into the shared local
   // storage, from which every output window picks the layouts up.
-  if (role.kind === 'control') void layoutStore().loadFromFile();
+  // The same holds for the wide-screen set-up; the span window draws the set-up of its frames.
+  if (role.kind === 'control') {
+    void layoutStore().loadFromFile();
+    void screenSetupStore().loadFromFile();
+  }
   // Local pictures and videos are loaded through the host's media server; its address prefix is
   // asked once, after which every local path maps to an address without a round trip.
   assetBase().then(

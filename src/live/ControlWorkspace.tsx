@@ -25,9 +25,15 @@ export interface ControlWorkspaceProps {
   onEditLyrics?: (id: ItemId) => void;
   /** Opens the setlist editor with the schedule's songs; "Salvar como Setlist" is hidden without it. */
   onSaveAsSetlist?: () => void;
+  /** Opens "Tela Ampla · Display Slices"; its door in the outputs panel does nothing without it. */
+  onOpenWideScreen?: () => void;
+  /** The wide screen is on (the door's "Ativa" badge). */
+  wideScreenActive?: boolean;
 }
 
-export function ControlWorkspace({ onOpenSchedules, onNewSchedule, onFeedback, onEditLyrics, onSaveAsSetlist }: ControlWorkspaceProps) {
+export function ControlWorkspace({
+  onOpenSchedules, onNewSchedule, onFeedback, onEditLyrics, onSaveAsSetlist, onOpenWideScreen, wideScreenActive,
+}: ControlWorkspaceProps) {
   const { openSearch } = useBibleActions();
   const schedule = useWorkingSet(openSchedule);
   const outputsOpen = useProjection((s) => s.outputsDialogOpen);
@@ -36,6 +42,7 @@ export function ControlWorkspace({ onOpenSchedules, onNewSchedule, onFeedback, o
   const openOutputs = () => showOutputsDialog(true);
   const openDoor = (door: OutputsDoor) => {
     if (door === 'broadcastLink') setLinkOpen(true);
+    if (door === 'wideScreen') onOpenWideScreen?.();
   };
 
   return (
@@ -51,7 +58,7 @@ export function ControlWorkspace({ onOpenSchedules, onNewSchedule, onFeedback, o
       ) : (
         <WelcomeScreen onOpenSchedules={onOpenSchedules} onNewSchedule={onNewSchedule} onFeedback={onFeedback} onOpenOutputs={openOutputs} />
       )}
-      <OutputsDialog open={outputsOpen} onClose={() => showOutputsDialog(false)} onOpenDoor={openDoor} />
+      <OutputsDialog open={outputsOpen} onClose={() => showOutputsDialog(false)} onOpenDoor={openDoor} wideScreenActive={wideScreenActive} />
       <BibleSearchMount />
       <LyricsEditorMount />
       <AddSongMount onEditLyrics={onEditLyrics} />

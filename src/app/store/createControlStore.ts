@@ -16,6 +16,8 @@ import { bibleSlice, type BibleActions, type BiblePorts, type BibleState } from 
 import { songEditorSlice, type SongEditorActions, type SongEditorState } from '../../live/songEditor/songEditorSlice';
 import { songsSlice, type SongsActions, type SongsPorts, type SongsState } from '../../live/songs/songsSlice';
 import { programLyricsClient } from '../../data/lyrics/programLyricsClient';
+import { wideScreenSlice, type WideScreenActions, type WideScreenState } from '../../shell/wideScreen/wideScreenSlice';
+import { memoryWideScreenPorts, type WideScreenOwnPorts } from '../../shell/wideScreen/wideScreenPorts';
 
 export interface ControlState {
   startup: StartupState;
@@ -28,6 +30,7 @@ export interface ControlState {
   slideEdits: SlideEditsState;
   songEditor: SongEditorState;
   songs: SongsState;
+  wideScreen: WideScreenState;
 }
 
 export interface ControlActions {
@@ -41,6 +44,7 @@ export interface ControlActions {
   slideEdits: SlideEditActions;
   songEditor: SongEditorActions;
   songs: SongsActions;
+  wideScreen: WideScreenActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -57,6 +61,8 @@ export interface ControlPorts {
   bible?: Pick<BiblePorts, 'sources' | 'notifyError'>;
   /** The lyrics service; the one of this run's address unless a test gives its own. */
   songs?: Pick<SongsPorts, 'client'>;
+  /** The set-up store, monitors and span window; in memory and windowless unless given. */
+  wideScreen?: WideScreenOwnPorts;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
   now?: () => number;
 }
@@ -84,6 +90,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       slideEdits: slideEditsSlice.initial,
       songEditor: songEditorSlice.initial,
       songs: songsSlice.initial,
+      wideScreen: wideScreenSlice.initial,
     },
     actions: {} as ControlActions,
   }));
@@ -143,7 +150,8 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     libraryActions: library,
     live,
   });
-  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs } });
+  const wideScreen = mount(wideScreenSlice, { ...(ports.wideScreen ?? memoryWideScreenPorts()), projection });
+  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, wideScreen } });
   followSession(store);
   followLibrary(store);
   return store;

@@ -15,12 +15,13 @@ import { Icon } from './Icon';
 import { IconButton } from './IconButton';
 import { useEscapeClose } from './useEscapeClose';
 
-export type DialogSize = 'small' | 'medium' | 'large';
+export type DialogSize = 'small' | 'medium' | 'large' | 'xlarge';
 
 const SIZE_CLASS: Record<DialogSize, string> = {
   small: 'max-w-[420px]',
   medium: 'max-w-[600px]',
   large: 'max-w-[920px]',
+  xlarge: 'max-w-[1240px]',
 };
 
 export interface DialogProps {

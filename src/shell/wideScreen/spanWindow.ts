@@ -31,6 +31,8 @@ export interface SpanWindowPorts {
   scaleAt(x: number, y: number): Promise<number>;
   removeWindow(label: string): Promise<void>;
   createWindow(label: string, options: WebviewWindowOptions): WebviewWindow;
+  /** A window that is already open (taken back after the control window reloaded). */
+  attachWindow(label: string): WebviewWindow;
   openPopup(url: string, name: string, features: string): PopupWindow | null;
   alert(text: string): void;
 }
@@ -56,6 +58,15 @@ export class SpanWindow {
     if (sameRect(bounds, this.wanted)) return;
     this.wanted = bounds;
     this.queue = this.queue.then(() => this.apply());
+  }
+
+  /**
+   * Takes back the span window still open after the control window reloaded, as if it had been
+   * opened at `bounds`: the same bounds keep it, other ones re-create it.
+   */
+  adopt(bounds: Rect): void {
+    this.wanted = bounds;
+    this.opened = this.watchNative(bounds, this.ports.attachWindow(SPAN_WINDOW_LABEL));
   }
 
   /** Settles when every asked change has been carried out. */
@@ -87,22 +98,9 @@ export class SpanWindow {
   }
 
   private async openNative(bounds: Rect): Promise<Opened> {
-    let markGone = () => {};
-    const gone = new Promise<void>((resolve) => (markGone = resolve));
-    let handle: WebviewWindow | null = null;
-    const opened: Opened = {
-      bounds,
-      cancelled: false,
-      gone,
-      close: () => {
-        if (!handle) return markGone();
-        const window = handle.window;
-        window.close().catch(() => window.destroy()).catch(() => markGone());
-      },
-    };
     await this.ports.removeWindow(SPAN_WINDOW_LABEL).catch(() => undefined);
     const scale = (await this.ports.scaleAt(bounds.x, bounds.y).catch(() => 1)) || 1;
-    handle = this.ports.createWindow(SPAN_WINDOW_LABEL, {
+    const handle = this.ports.createWindow(SPAN_WINDOW_LABEL, {
       url: spanPage(this.ports.pageBase),
       title: SPAN_WINDOW_TITLE,
       decorations: false,
@@ -117,25 +115,41 @@ export class SpanWindow {
       width: Math.round(bounds.w / scale),
       height: Math.round(bounds.h / scale),
     });
-    const created = handle;
-    created.once('created', () => {
+    const opened = this.watchNative(bounds, handle);
+    handle.once('created', () => {
       if (opened.cancelled) return;
       void (async () => {
         try {
-          await created.window.setPosition({ x: bounds.x, y: bounds.y });
-          await created.window.setSize({ width: bounds.w, height: bounds.h });
+          await handle.window.setPosition({ x: bounds.x, y: bounds.y });
+          await handle.window.setSize({ width: bounds.w, height: bounds.h });
         } catch (error) {
           console.error('Erro ao posicionar a Tela Ampla:', error);
         }
       })();
     });
-    created.once('error', (error) => {
+    return opened;
+  }
+
+  /** Follows a native window's end: closed by others, it turns the wide screen off. */
+  private watchNative(bounds: Rect, handle: WebviewWindow): Opened {
+    let markGone = () => {};
+    const gone = new Promise<void>((resolve) => (markGone = resolve));
+    const opened: Opened = {
+      bounds,
+      cancelled: false,
+      gone,
+      close: () => {
+        const window = handle.window;
+        window.close().catch(() => window.destroy()).catch(() => markGone());
+      },
+    };
+    handle.once('error', (error) => {
       markGone();
       if (opened.cancelled) return;
       console.error('Falha ao abrir a Tela Ampla:', error);
       this.closedByOthers(opened);
     });
-    created.once('destroyed', () => {
+    handle.once('destroyed', () => {
       markGone();
       this.closedByOthers(opened);
     });

@@ -4,18 +4,38 @@
 // opens nothing.
 import { isShell } from '../../platform/bridge';
 import { MONITORS_CHANGED_EVENT, listen } from '../../platform/events';
-import { availableMonitors, windowByLabel } from '../../platform/hostWindow';
-import { createWebviewWindow } from '../../platform/webviewWindow';
+import { allWindowLabels, availableMonitors, windowByLabel } from '../../platform/hostWindow';
+import { attachWebviewWindow, createWebviewWindow } from '../../platform/webviewWindow';
+import { isRecord } from '../../lib/isRecord';
 import { defaultScreenSetup, type ScreenSetup } from '../../model/screenSetup';
 import { browserMonitor, namedMonitors } from './monitors';
 import { screenSetupStore } from './screenSetupStore';
-import type { WideScreenPorts } from './wideScreenSlice';
+import type { SpanSwitches, WideScreenPorts } from './wideScreenSlice';
 
 export type WideScreenOwnPorts = Omit<WideScreenPorts, 'projection'>;
 
 async function hostMonitors() {
   const monitors = await availableMonitors();
   return monitors.map((m) => ({ name: m.name || null, x: m.position.x, y: m.position.y, width: m.size.width, height: m.size.height, scale: m.scaleFactor }));
+}
+
+const SWITCHES_KEY = 'hinovapro_span_switches';
+
+function loadSwitches(): SpanSwitches | null {
+  try {
+    const parsed: unknown = JSON.parse(sessionStorage.getItem(SWITCHES_KEY) ?? 'null');
+    return isRecord(parsed) ? { on: parsed.on === true, testPattern: parsed.testPattern === true } : null;
+  } catch {
+    return null;
+  }
+}
+
+function saveSwitches(switches: SpanSwitches): void {
+  try {
+    sessionStorage.setItem(SWITCHES_KEY, JSON.stringify(switches));
+  } catch {
+    // Without session storage a reload simply does not take the span window back.
+  }
 }
 
 export function wideScreenPorts(): WideScreenOwnPorts {
@@ -34,13 +54,20 @@ export function wideScreenPorts(): WideScreenOwnPorts {
         if (existing) await existing.destroy();
       },
       createWindow: createWebviewWindow,
+      attachWindow: attachWebviewWindow,
       openPopup: (url, name, features) => window.open(url, name, features),
       alert: (text) => window.alert(text),
     },
     listMonitors: async () => (native ? namedMonitors(await hostMonitors()) : [browserMonitor(window.screen)]),
     onMonitorsChanged: (listener) => (native ? listen(MONITORS_CHANGED_EVENT, listener) : () => {}),
+    session: { load: native ? loadSwitches : () => null, save: saveSwitches },
+    openWindowLabels: allWindowLabels,
   };
 }
+
+const noWindows = (): never => {
+  throw new Error('Sem janelas neste ambiente.');
+};
 
 /** A wide screen that keeps its set-up in memory, lists no monitor and opens no window. */
 export function memoryWideScreenPorts(): WideScreenOwnPorts {
@@ -60,10 +87,11 @@ export function memoryWideScreenPorts(): WideScreenOwnPorts {
     },
     windows: {
       native: false, pageBase: '/', scaleAt: async () => 1, removeWindow: async () => {},
-      createWindow: () => { throw new Error('Sem janelas neste ambiente.'); },
-      openPopup: () => null, alert: () => {},
+      createWindow: noWindows, attachWindow: noWindows, openPopup: () => null, alert: () => {},
     },
     listMonitors: async () => [],
     onMonitorsChanged: () => () => {},
+    session: { load: () => null, save: () => {} },
+    openWindowLabels: async () => [],
   };
 }

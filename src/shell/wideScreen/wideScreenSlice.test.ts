@@ -5,7 +5,7 @@ import { defaultScreenSetup, type ScreenSetup } from '../../model/screenSetup';
 import type { WideMonitor } from './monitors';
 import { tileSideBySide } from './sliceLayout';
 import { SPAN_POPUP_BLOCKED_TEXT, spanPage } from './spanWindow';
-import { wideScreenSlice, type WideScreenPorts, type WideScreenState } from './wideScreenSlice';
+import { wideScreenSlice, type SpanSwitches, type WideScreenPorts, type WideScreenState } from './wideScreenSlice';
 
 const monitor = (name: string, x: number): WideMonitor => ({ name, x, y: 0, width: 1920, height: 1080 });
 const control = monitor('Control', 0);
@@ -23,8 +23,9 @@ function fakeWindow(label: string, options: WebviewWindowOptions) {
   };
 }
 
-function harness({ native = true, monitors = [control, left, right] } = {}) {
-  let setup: ScreenSetup = defaultScreenSetup();
+function harness({ native = true, monitors = [control, left, right], saved = null as SpanSwitches | null, openLabels = [] as string[], setup: initial = defaultScreenSetup() } = {}) {
+  let setup: ScreenSetup = initial;
+  const attached: string[] = [];
   const listeners = new Set<() => void>();
   const spans: Array<SpanSlot | null> = [];
   const created: Array<ReturnType<typeof fakeWindow>> = [];
@@ -47,6 +48,12 @@ function harness({ native = true, monitors = [control, left, right] } = {}) {
         created.push(handle);
         return handle as never;
       },
+      attachWindow: (label) => {
+        attached.push(label);
+        const handle = fakeWindow(label, { url: '' });
+        created.push(handle);
+        return handle as never;
+      },
       openPopup: () => {
         const popup = { closed: false, close: () => { popup.closed = true; } };
         popups.push(popup);
@@ -56,13 +63,16 @@ function harness({ native = true, monitors = [control, left, right] } = {}) {
     },
     listMonitors: async () => monitorList,
     onMonitorsChanged: (listener) => { monitorsChanged = listener; return () => {}; },
+    session: { load: () => saved, save: (switches) => void (saved = switches) },
+    openWindowLabels: async () => openLabels,
   };
   let state: WideScreenState = wideScreenSlice.initial;
   const actions = wideScreenSlice.actions({ get: () => state, update: (op) => (state = op(state)), now: () => 0 }, ports);
   actions.start();
   const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
   return {
-    actions, spans, created, popups, ports, settle,
+    actions, spans, created, popups, ports, settle, attached,
+    saved: () => saved,
     state: () => state,
     unplug: async (gone: string) => {
       monitorList = monitorList.filter((m) => m.name !== gone);
@@ -140,6 +150,19 @@ describe('the wide screen', () => {
     expect(h.created[1].options).toMatchObject({ x: 1920, width: 1920 });
     expect((h.spans.at(-1)!.screenSetup as ScreenSetup).slices.map((s) => s.name)).toEqual(['Tela 1']);
     expect(h.state().on).toBe(true);
+  });
+
+  it('takes back the span window after this window reloads, without opening another', async () => {
+    const h = harness({ saved: { on: true, testPattern: true }, openLabels: ['main', 'projector_span'], setup: tiled([left, right]) });
+    await h.settle();
+    expect(h.attached).toEqual(['projector_span']);
+    expect(h.created).toHaveLength(1);
+    expect([h.state().on, h.state().testPattern]).toEqual([true, true]);
+    expect(h.spans.at(-1)).toMatchObject({ testPattern: true });
+
+    const gone = harness({ saved: { on: true, testPattern: false }, openLabels: ['main'], setup: tiled([left, right]) });
+    await gone.settle();
+    expect([gone.state().on, gone.created.length, gone.saved()]).toEqual([false, 0, { on: false, testPattern: false }]);
   });
 
   it('does not turn on without slices', async () => {

@@ -7,7 +7,7 @@ import type { SpanSlot } from '../../live/projection/projectionSlice';
 import type { Rect, ScreenSetup } from '../../model/screenSetup';
 import type { WideMonitor } from './monitors';
 import { unionBounds } from './sliceLayout';
-import { SpanWindow, type SpanWindowPorts } from './spanWindow';
+import { SPAN_WINDOW_LABEL, SpanWindow, type SpanWindowPorts } from './spanWindow';
 
 export interface WideScreenState {
   on: boolean;
@@ -24,6 +24,15 @@ export interface WideScreenPorts {
   windows: SpanWindowPorts;
   listMonitors(): Promise<WideMonitor[]>;
   onMonitorsChanged(listener: () => void): () => void;
+  /** The switches as this page last saw them, kept across a reload of this window only. */
+  session: { load(): SpanSwitches | null; save(switches: SpanSwitches): void };
+  /** Labels of the program's open windows (empty outside the desktop host). */
+  openWindowLabels(): Promise<string[]>;
+}
+
+export interface SpanSwitches {
+  on: boolean;
+  testPattern: boolean;
 }
 
 export interface WideScreenActions {
@@ -62,6 +71,7 @@ export const wideScreenSlice: SliceDefinition<'wideScreen', WideScreenState, Wid
     /** Puts the frames' entry and the window in line with the state. */
     function follow(): void {
       const { on, setup, testPattern, monitors } = get();
+      ports.session.save({ on, testPattern });
       if (!on) {
         ports.projection.setSpan(null);
         window.show(null);
@@ -85,6 +95,21 @@ export const wideScreenSlice: SliceDefinition<'wideScreen', WideScreenState, Wid
       return get().monitors;
     }
 
+    /** After a reload of this window: a span window still open is taken back, not opened again. */
+    async function takeBack(): Promise<void> {
+      const saved = ports.session.load();
+      if (!saved?.on) return;
+      const labels = await ports.openWindowLabels().catch((error: unknown) => {
+        console.error('Erro ao listar as janelas abertas:', error);
+        return [] as string[];
+      });
+      const bounds = labels.includes(SPAN_WINDOW_LABEL) ? unionBounds(shownSetup(get().setup, await listMonitors()).setup.slices) : null;
+      if (!bounds) return ports.session.save({ on: false, testPattern: false });
+      window.adopt(bounds);
+      update((s) => ({ ...s, on: true, testPattern: saved.testPattern }));
+      follow();
+    }
+
     function turnOff(): void {
       if (!get().on) return;
       update((s) => ({ ...s, on: false }));
@@ -104,6 +129,7 @@ export const wideScreenSlice: SliceDefinition<'wideScreen', WideScreenState, Wid
             void listMonitors().then(() => get().on && follow());
           }),
         ];
+        void takeBack();
         return () => stops.forEach((stop) => stop());
       },
       showDialog(open) {

@@ -7,6 +7,7 @@ import { MONITORS_CHANGED_EVENT, listen } from '../../platform/events';
 import { allWindowLabels, availableMonitors, windowByLabel } from '../../platform/hostWindow';
 import { attachWebviewWindow, createWebviewWindow } from '../../platform/webviewWindow';
 import { isRecord } from '../../lib/isRecord';
+import { readSessionValue, writeSessionValue } from '../../platform/sessionValue';
 import { defaultScreenSetup, type ScreenSetup } from '../../model/screenSetup';
 import { browserMonitor, namedMonitors } from './monitors';
 import { screenSetupStore } from './screenSetupStore';
@@ -22,20 +23,8 @@ async function hostMonitors() {
 const SWITCHES_KEY = 'hinovapro_span_switches';
 
 function loadSwitches(): SpanSwitches | null {
-  try {
-    const parsed: unknown = JSON.parse(sessionStorage.getItem(SWITCHES_KEY) ?? 'null');
-    return isRecord(parsed) ? { on: parsed.on === true, testPattern: parsed.testPattern === true } : null;
-  } catch {
-    return null;
-  }
-}
-
-function saveSwitches(switches: SpanSwitches): void {
-  try {
-    sessionStorage.setItem(SWITCHES_KEY, JSON.stringify(switches));
-  } catch {
-    // Without session storage a reload simply does not take the span window back.
-  }
+  const parsed = readSessionValue(SWITCHES_KEY);
+  return isRecord(parsed) ? { on: parsed.on === true, testPattern: parsed.testPattern === true } : null;
 }
 
 export function wideScreenPorts(): WideScreenOwnPorts {
@@ -60,7 +49,7 @@ export function wideScreenPorts(): WideScreenOwnPorts {
     },
     listMonitors: async () => (native ? namedMonitors(await hostMonitors()) : [browserMonitor(window.screen)]),
     onMonitorsChanged: (listener) => (native ? listen(MONITORS_CHANGED_EVENT, listener) : () => {}),
-    session: { load: native ? loadSwitches : () => null, save: saveSwitches },
+    session: { load: native ? loadSwitches : () => null, save: (switches) => writeSessionValue(SWITCHES_KEY, switches) },
     openWindowLabels: allWindowLabels,
   };
 }

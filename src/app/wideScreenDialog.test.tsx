@@ -1,12 +1,12 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
-import { createControlStore } from '../../app/store/createControlStore';
-import { StoreProvider } from '../../lib/store/StoreProvider';
-import { installEscapeKey } from '../../lib/ui/useEscapeClose';
-import { quietProjectionPorts } from '../../test/quietProjectionPorts';
-import type { WideMonitor } from './monitors';
-import { memoryWideScreenPorts } from './wideScreenPorts';
-import { WideScreenDialog } from './WideScreenDialog';
+import { createControlStore } from './store/createControlStore';
+import { StoreProvider } from '../lib/store/StoreProvider';
+import { installEscapeKey } from '../lib/ui/useEscapeClose';
+import { quietProjectionPorts } from '../test/quietProjectionPorts';
+import type { WideMonitor } from '../shell/wideScreen/monitors';
+import { memoryWideScreenPorts } from '../shell/wideScreen/wideScreenPorts';
+import { WideScreenDialog } from '../shell/wideScreen/WideScreenDialog';
 
 const monitors: WideMonitor[] = [
   { name: 'Controle', x: 0, y: 0, width: 1920, height: 1080 },

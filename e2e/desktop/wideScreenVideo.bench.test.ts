@@ -2,9 +2,8 @@
 // page, in the real program on two slices. Run it as
 //   HINOVA_BENCH=1 flock /tmp/hinova-desktop.lock scripts/with-monitors.sh 3 \
 //     npx vitest run --project desktop e2e/desktop/wideScreenVideo.bench.test.ts
-// It is skipped otherwise. The span page reads every copy's time in each animation frame for
-// HINOVA_BENCH_SECONDS (60 by default); the drift of a frame is the spread of those times, a copy
-// drawn by its mirror canvas counting at its leader's time.
+// It is skipped otherwise. The span page reads every copy's currentTime in each animation frame
+// for HINOVA_BENCH_SECONDS (60 by default); the drift of a frame is the spread of those times.
 // After a seek and after a pause and play it also reports how long the copies take to be back
 // within one frame (1/60 s) of each other.
 import { execFileSync } from 'node:child_process';
@@ -36,10 +35,7 @@ const SAMPLE = `
   const spreads = [];
   const end = performance.now() + ms;
   const tick = () => {
-    // A copy drawn by its mirror canvas shows the leader's picture: it counts at the leader's time.
-    const [leader, ...copies] = [...document.querySelectorAll('video')].filter((v) => !v.src.startsWith('data:'));
-    const mirrored = (v) => v.nextElementSibling && v.nextElementSibling.hasAttribute('data-video-mirror');
-    const times = leader ? [leader, ...copies].map((v) => (mirrored(v) ? leader.currentTime : v.currentTime)) : [];
+    const times = [...document.querySelectorAll('video')].filter((v) => !v.src.startsWith('data:')).map((v) => v.currentTime);
     spreads.push(times.length >= 2 ? Math.max(...times) - Math.min(...times) : null);
     if (performance.now() < end) requestAnimationFrame(tick);
     else done(spreads);
@@ -103,14 +99,14 @@ describe.skipIf(!enabled)('wide-screen video lock-step (benchmark)', () => {
           await app.driver.switchTo().window(handle);
           const playing = await app.driver.executeScript(
             `const copies = [...document.querySelectorAll("video")].filter((v) => !v.src.startsWith("data:"));
-             return document.documentElement.dataset.role === "span" && copies.length >= 2 && !copies[0].paused;`);
+             return document.documentElement.dataset.role === "span" && copies.length >= 2 && copies.every((v) => !v.paused);`);
           if (playing) return handle;
         }
         return undefined;
       } finally {
         await app.driver.switchTo().window(current);
       }
-    }, 'a Tela Ampla com o vídeo nas duas fatias', 30_000);
+    }, 'a Tela Ampla tocando o vídeo nas duas fatias', 30_000);
 
     const spreads = (await sample(app, span, SECONDS * 1000)).filter((s): s is number => s !== null).map((s) => s * 1000);
     const afterSeek = await backInStep(app, span, 'window.__hinovaOutputs.seekVideo(7); return true;');

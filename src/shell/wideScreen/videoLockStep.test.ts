@@ -1,65 +1,83 @@
-import { afterEach, describe, expect, it, vi } from 'vitest';
-import { MIRROR_ATTRIBUTE, VideoMirrors, groupBySource, startVideoLockStep } from './videoLockStep';
+import { describe, expect, it, vi } from 'vitest';
+import { FRAME_S, groupBySource, startVideoLockStep, steerFollower, steering, type SteeredVideo } from './videoLockStep';
 
-const SOURCE = 'http://127.0.0.1/a.webm';
-
-function page() {
-  document.body.innerHTML = `
-    <div id="s1"><video src="${SOURCE}" style="position: absolute; object-fit: cover; opacity: 0.5;"></video></div>
-    <video src="data:video/mp4;base64,AAAA"></video>
-    <div id="s2"><video src="${SOURCE}" style="position: absolute; object-fit: cover; opacity: 0.5;"></video></div>
-    <video src="http://127.0.0.1/b.webm"></video>`;
-  const [leader, , copy] = [...document.querySelectorAll('video')];
-  Object.defineProperty(leader, 'videoWidth', { value: 640 });
-  Object.defineProperty(leader, 'videoHeight', { value: 360 });
-  const drawImage = vi.fn();
-  vi.spyOn(HTMLCanvasElement.prototype, 'getContext').mockReturnValue({ drawImage } as never);
-  const pause = vi.spyOn(copy, 'pause').mockImplementation(() => {});
-  Object.defineProperty(copy, 'paused', { value: false, configurable: true });
-  return { leader, copy, drawImage, pause };
+function fakeVideo(currentTime: number, { paused = false, seeking = false, playbackRate = 1 } = {}) {
+  const video = {
+    currentTime, playbackRate, paused, seeking, muted: false,
+    play: vi.fn(() => { video.paused = false; }),
+    pause: vi.fn(() => { video.paused = true; }),
+  };
+  return video satisfies SteeredVideo;
 }
 
-afterEach(() => vi.restoreAllMocks());
+describe('steering', () => {
+  it.each([
+    ['leaves a follower under a frame apart at the leader rate', 10, 10 + FRAME_S / 2, false, 1, { kind: 'rate', rate: 1 }],
+    ['speeds up a follower 0.2 s behind by half', 10.2, 10, false, 1, { kind: 'rate', rate: 1.5 }],
+    ['nudges a near follower by a quarter', 10.02, 10, false, 1, { kind: 'rate', rate: 1.25 }],
+    ['slows a follower ahead of a late leader', 10, 10.1, false, 1, { kind: 'rate', rate: 0.5 }],
+    ['scales with the leader rate', 10.1, 10, false, 2, { kind: 'rate', rate: 3 }],
+    ['seeks beyond half a second', 12, 10, false, 1, { kind: 'seek', time: 12 }],
+    ['seeks to a paused leader, where rate cannot help', 10.1, 10, true, 1, { kind: 'seek', time: 10.1 }],
+  ])('%s', (_, leader, follower, paused, rate, expected) => {
+    const step = steering(leader, follower, paused, rate);
+    expect(step.kind).toBe(expected.kind);
+    if (step.kind === 'rate') expect(step.rate).toBeCloseTo((expected as { rate: number }).rate, 10);
+    else expect(step).toEqual(expected);
+  });
+});
 
-describe('video mirrors', () => {
-  it('groups copies by address and leaves embedded clips alone', () => {
-    page();
-    expect(groupBySource(document.querySelectorAll('video')).map((group) => group.length)).toEqual([2, 1]);
+describe('steerFollower', () => {
+  it('mutes the follower and follows pause and play', () => {
+    const leader = fakeVideo(5, { paused: true });
+    const follower = fakeVideo(5);
+    steerFollower(leader, follower);
+    expect([follower.muted, follower.paused]).toEqual([true, true]);
+    leader.paused = false;
+    steerFollower(leader, follower);
+    expect(follower.play).toHaveBeenCalledOnce();
   });
 
-  it('pauses, mutes and hides each copy behind a canvas drawing the leader, styled like the copy', () => {
-    const { leader, copy, drawImage, pause } = page();
-    const mirrors = new VideoMirrors();
-    mirrors.step(document.body);
-    const canvas = copy.nextElementSibling as HTMLCanvasElement;
-    expect(canvas.hasAttribute(MIRROR_ATTRIBUTE)).toBe(true);
-    expect([copy.muted, copy.style.visibility, leader.style.visibility]).toEqual([true, 'hidden', '']);
-    expect(pause).toHaveBeenCalled();
-    expect([canvas.width, canvas.height, canvas.style.opacity, canvas.style.objectFit]).toEqual([640, 360, '0.5', 'cover']);
-    expect(drawImage).toHaveBeenCalledWith(leader, 0, 0, 640, 360);
-    mirrors.step(document.body);
-    expect(document.querySelectorAll(`[${MIRROR_ATTRIBUTE}]`)).toHaveLength(1);
-    expect(drawImage).toHaveBeenCalledTimes(2);
+  it('lets a seek in flight land before steering again', () => {
+    const follower = fakeVideo(1, { seeking: true });
+    steerFollower(fakeVideo(9), follower);
+    expect(follower.currentTime).toBe(1);
   });
 
-  it('gives the canvas back when the copy leaves the page or is alone again', () => {
-    const { copy } = page();
-    const mirrors = new VideoMirrors();
-    mirrors.step(document.body);
-    copy.remove();
-    mirrors.step(document.body);
-    expect(document.querySelectorAll(`[${MIRROR_ATTRIBUTE}]`)).toHaveLength(0);
+  it('converges on a fake clock: a follower 0.45 s behind or ahead is within a frame in under a second', () => {
+    for (const start of [-0.45, 0.45]) {
+      const leader = fakeVideo(0);
+      const follower = fakeVideo(start);
+      const dt = 1 / 60;
+      let frames = 0;
+      while (Math.abs(leader.currentTime - follower.currentTime) >= FRAME_S && frames < 600) {
+        steerFollower(leader, follower);
+        leader.currentTime += dt * leader.playbackRate;
+        follower.currentTime += dt * follower.playbackRate;
+        frames++;
+      }
+      expect(frames).toBeGreaterThan(1);
+      expect(frames * dt).toBeLessThan(1);
+    }
   });
+});
 
-  it('runs every animation frame until stopped, then shows the copies again', () => {
-    const { copy } = page();
+describe('startVideoLockStep', () => {
+  it('groups copies by address, leaves data clips alone and steers every frame until stopped', () => {
+    document.body.innerHTML = `
+      <video src="http://127.0.0.1/a.webm"></video><video src="data:video/mp4;base64,AAAA"></video>
+      <video src="http://127.0.0.1/a.webm"></video><video src="http://127.0.0.1/b.webm"></video>`;
+    const videos = [...document.querySelectorAll('video')];
+    expect(groupBySource(videos).map((group) => group.length)).toEqual([2, 1]);
+    Object.defineProperty(videos[0], 'currentTime', { value: 30, writable: true });
     let pending: FrameRequestCallback | null = null;
-    const frames = { requestAnimationFrame: vi.fn((cb: FrameRequestCallback) => { pending = cb; return 7; }), cancelAnimationFrame: vi.fn() };
+    const frames = { requestAnimationFrame: vi.fn((cb: FrameRequestCallback) => { pending = cb; return 1; }), cancelAnimationFrame: vi.fn() };
     const stop = startVideoLockStep(document.body, frames);
     pending!(0);
-    expect(copy.style.visibility).toBe('hidden');
+    expect(videos[2].muted).toBe(true);
+    expect(videos[0].muted).toBe(false);
+    expect(videos[2].currentTime).toBe(30);
     stop();
-    expect(frames.cancelAnimationFrame).toHaveBeenCalledWith(7);
-    expect([copy.style.visibility, document.querySelectorAll('canvas').length]).toEqual(['', 0]);
+    expect(frames.cancelAnimationFrame).toHaveBeenCalledWith(1);
   });
 });

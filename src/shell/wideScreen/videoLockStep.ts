@@ -1,12 +1,58 @@
-// Keeps every copy of one video in the span page showing the same moment. The first copy (the
-// leader) plays; every other copy is paused, hidden and replaced by a canvas that draws the
-// leader's current picture each animation frame, so there is one decoder and no drift at all.
-// (Steering the copies by seeks and playback rate was tried first: in WebKitGTK a rate change is
-// itself a seek, and under load the copies stalled mid-seek seconds apart.) Only the leader is
-// heard. A canvas is a replaced element like the video, so the video's own style (cover fit,
-// opacity) places the picture exactly where the copy would have been.
+// Keeps every copy of one video in the span page in step with the first copy (the leader), so a
+// background clip crossing the seam between two slices never shows two different moments.
+// Followers are steered each animation frame: under a frame apart they are left alone, up to
+// half a second apart they are nudged by playback rate (a seek would stall their picture), and
+// beyond that they jump by a seek. Only the leader is heard. (Drawing the leader into a canvas
+// per copy would leave no drift at all, but drawImage of a video held the span page near two
+// frames a second in WebKitGTK.)
 
-export const MIRROR_ATTRIBUTE = 'data-video-mirror';
+/** The part of a video element the lock-step reads and steers. */
+export interface SteeredVideo {
+  currentTime: number;
+  playbackRate: number;
+  readonly paused: boolean;
+  readonly seeking: boolean;
+  muted: boolean;
+  play(): Promise<void> | void;
+  pause(): void;
+}
+
+export const FRAME_S = 1 / 60;
+export const RATE_WINDOW_S = 0.5;
+/**
+ * The rate nudge, in two steps only: in WebKitGTK every change of playback rate is itself a seek
+ * in the media pipeline, and a copy whose rate changed every frame stalled mid-seek under load.
+ * Half again as fast (or slow) while more than NEAR_S apart, a quarter when near: a copy half a
+ * second off is back within a frame in under a second, with two rate changes.
+ */
+const FAR_NUDGE = 0.5;
+const NEAR_NUDGE = 0.25;
+const NEAR_S = 0.05;
+
+export type Steering =
+  | { kind: 'hold' }
+  | { kind: 'rate'; rate: number }
+  | { kind: 'seek'; time: number };
+
+/** What to do with a follower, from the two clocks (seconds) and the leader's state. */
+export function steering(leaderTime: number, followerTime: number, leaderPaused: boolean, leaderRate: number): Steering {
+  const ahead = leaderTime - followerTime;
+  if (Math.abs(ahead) < FRAME_S) return { kind: 'rate', rate: leaderRate };
+  if (leaderPaused || Math.abs(ahead) > RATE_WINDOW_S) return { kind: 'seek', time: leaderTime };
+  const nudge = Math.sign(ahead) * (Math.abs(ahead) > NEAR_S ? FAR_NUDGE : NEAR_NUDGE);
+  return { kind: 'rate', rate: leaderRate * (1 + nudge) };
+}
+
+/** One step for one follower; a follower still seeking is left to land first. */
+export function steerFollower(leader: SteeredVideo, follower: SteeredVideo): void {
+  follower.muted = true;
+  if (leader.paused && !follower.paused) follower.pause();
+  if (!leader.paused && follower.paused) void Promise.resolve(follower.play()).catch(() => undefined);
+  if (follower.seeking) return;
+  const step = steering(leader.currentTime, follower.currentTime, leader.paused, leader.playbackRate);
+  if (step.kind === 'seek') follower.currentTime = step.time;
+  else if (step.kind === 'rate' && follower.playbackRate !== step.rate) follower.playbackRate = step.rate;
+}
 
 /** Videos grouped by address, in page order; the embedded keep-awake clips are no one's copy. */
 export function groupBySource<V extends { currentSrc: string; src: string }>(videos: Iterable<V>): V[][] {
@@ -21,67 +67,15 @@ export function groupBySource<V extends { currentSrc: string; src: string }>(vid
   return [...groups.values()];
 }
 
-/** The canvases standing in for copies, by the copy they replace. */
-export class VideoMirrors {
-  private readonly mirrors = new Map<HTMLVideoElement, HTMLCanvasElement>();
-
-  /** One step: every copy under `root` shows its leader's picture; copies gone give their canvas back. */
-  step(root: ParentNode): void {
-    const followers = new Map<HTMLVideoElement, HTMLVideoElement>();
-    for (const [leader, ...copies] of groupBySource(root.querySelectorAll('video'))) {
-      for (const copy of copies) followers.set(copy, leader);
-    }
-    for (const [copy, canvas] of this.mirrors) {
-      if (followers.has(copy) && copy.isConnected) continue;
-      canvas.remove();
-      copy.style.visibility = '';
-      this.mirrors.delete(copy);
-    }
-    for (const [copy, leader] of followers) this.draw(leader, copy);
-  }
-
-  /** Removes every canvas and shows the copies again. */
-  clear(): void {
-    for (const [copy, canvas] of this.mirrors) {
-      canvas.remove();
-      copy.style.visibility = '';
-    }
-    this.mirrors.clear();
-  }
-
-  private draw(leader: HTMLVideoElement, copy: HTMLVideoElement): void {
-    copy.muted = true;
-    if (!copy.paused) copy.pause();
-    let canvas = this.mirrors.get(copy);
-    if (!canvas) {
-      canvas = copy.ownerDocument.createElement('canvas');
-      canvas.setAttribute(MIRROR_ATTRIBUTE, '');
-      copy.after(canvas);
-      copy.style.visibility = 'hidden';
-      this.mirrors.set(copy, canvas);
-    }
-    // The copy's style follows the theme (opacity); the canvas follows the copy.
-    const style = copy.style.cssText.replace(/visibility:\s*hidden;?/, '');
-    if (canvas.style.cssText !== style) canvas.style.cssText = style;
-    const { videoWidth: width, videoHeight: height } = leader;
-    if (width === 0 || height === 0) return;
-    if (canvas.width !== width) canvas.width = width;
-    if (canvas.height !== height) canvas.height = height;
-    canvas.getContext('2d')?.drawImage(leader, 0, 0, width, height);
-  }
-}
-
-/** Mirrors the videos under `root` every animation frame until the returned stopper runs. */
+/** Steers the videos under `root` every animation frame until the returned stopper runs. */
 export function startVideoLockStep(root: ParentNode, frames: Pick<Window, 'requestAnimationFrame' | 'cancelAnimationFrame'> = window): () => void {
-  const mirrors = new VideoMirrors();
   let id = 0;
   const tick = () => {
-    mirrors.step(root);
+    for (const [leader, ...followers] of groupBySource(root.querySelectorAll('video'))) {
+      for (const follower of followers) steerFollower(leader, follower);
+    }
     id = frames.requestAnimationFrame(tick);
   };
   id = frames.requestAnimationFrame(tick);
-  return () => {
-    frames.cancelAnimationFrame(id);
-    mirrors.clear();
-  };
+  return () => frames.cancelAnimationFrame(id);
 }

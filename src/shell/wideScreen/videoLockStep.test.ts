@@ -13,17 +13,12 @@ function fakeVideo(currentTime: number, { paused = false, seeking = false, playb
 describe('steering', () => {
   it.each([
     ['leaves a follower under a frame apart at the leader rate', 10, 10 + FRAME_S / 2, false, 1, { kind: 'rate', rate: 1 }],
-    ['speeds up a follower 0.2 s behind by half', 10.2, 10, false, 1, { kind: 'rate', rate: 1.5 }],
-    ['nudges a near follower by a quarter', 10.02, 10, false, 1, { kind: 'rate', rate: 1.25 }],
-    ['slows a follower ahead of a late leader', 10, 10.1, false, 1, { kind: 'rate', rate: 0.5 }],
-    ['scales with the leader rate', 10.1, 10, false, 2, { kind: 'rate', rate: 3 }],
+    ['leaves a playing follower 0.4 s behind to the shared clock, at the leader rate', 10.4, 10, false, 2, { kind: 'rate', rate: 2 }],
     ['seeks beyond half a second', 12, 10, false, 1, { kind: 'seek', time: 12 }],
-    ['seeks to a paused leader, where rate cannot help', 10.1, 10, true, 1, { kind: 'seek', time: 10.1 }],
+    ['seeks to a late leader half a second behind', 10, 10.6, false, 1, { kind: 'seek', time: 10 }],
+    ['seeks to a paused leader a frame away', 10.1, 10, true, 1, { kind: 'seek', time: 10.1 }],
   ])('%s', (_, leader, follower, paused, rate, expected) => {
-    const step = steering(leader, follower, paused, rate);
-    expect(step.kind).toBe(expected.kind);
-    if (step.kind === 'rate') expect(step.rate).toBeCloseTo((expected as { rate: number }).rate, 10);
-    else expect(step).toEqual(expected);
+    expect(steering(leader, follower, paused, rate)).toEqual(expected);
   });
 });
 
@@ -42,23 +37,6 @@ describe('steerFollower', () => {
     const follower = fakeVideo(1, { seeking: true });
     steerFollower(fakeVideo(9), follower);
     expect(follower.currentTime).toBe(1);
-  });
-
-  it('converges on a fake clock: a follower 0.45 s behind or ahead is within a frame in under a second', () => {
-    for (const start of [-0.45, 0.45]) {
-      const leader = fakeVideo(0);
-      const follower = fakeVideo(start);
-      const dt = 1 / 60;
-      let frames = 0;
-      while (Math.abs(leader.currentTime - follower.currentTime) >= FRAME_S && frames < 600) {
-        steerFollower(leader, follower);
-        leader.currentTime += dt * leader.playbackRate;
-        follower.currentTime += dt * follower.playbackRate;
-        frames++;
-      }
-      expect(frames).toBeGreaterThan(1);
-      expect(frames * dt).toBeLessThan(1);
-    }
   });
 });
 

@@ -1,10 +1,9 @@
 // Keeps every copy of one video in the span page in step with the first copy (the leader), so a
 // background clip crossing the seam between two slices never shows two different moments.
-// Followers are steered each animation frame: under a frame apart they are left alone, up to
-// half a second apart they are nudged by playback rate (a seek would stall their picture), and
-// beyond that they jump by a seek. Only the leader is heard. (Drawing the leader into a canvas
-// per copy would leave no drift at all, but drawImage of a video held the span page near two
-// frames a second in WebKitGTK.)
+// Followers are checked each animation frame and jump by a seek when they are more than half a
+// second off; closer gaps are left alone, since both copies run on the same clock once started.
+// Only the leader is heard. (Drawing the leader into a canvas per copy would leave no drift at
+// all, but drawImage of a video held the span page near two frames a second in WebKitGTK.)
 
 /** The part of a video element the lock-step reads and steers. */
 export interface SteeredVideo {
@@ -18,29 +17,22 @@ export interface SteeredVideo {
 }
 
 export const FRAME_S = 1 / 60;
-export const RATE_WINDOW_S = 0.5;
-/**
- * The rate nudge, in two steps only: in WebKitGTK every change of playback rate is itself a seek
- * in the media pipeline, and a copy whose rate changed every frame stalled mid-seek under load.
- * Half again as fast (or slow) while more than NEAR_S apart, a quarter when near: a copy half a
- * second off is back within a frame in under a second, with two rate changes.
- */
-const FAR_NUDGE = 0.5;
-const NEAR_NUDGE = 0.25;
-const NEAR_S = 0.05;
-
+export const SEEK_BEYOND_S = 0.5;
 export type Steering =
-  | { kind: 'hold' }
   | { kind: 'rate'; rate: number }
   | { kind: 'seek'; time: number };
 
-/** What to do with a follower, from the two clocks (seconds) and the leader's state. */
+/**
+ * What to do with a follower, from the two clocks (seconds) and the leader's state. The
+ * follower plays at the leader's rate; it is only ever moved by a seek, when more than
+ * SEEK_BEYOND_S apart (or apart by a frame behind a paused leader). Nudging by playback rate was
+ * measured and dropped: in WebKitGTK every rate change is itself a seek in the media pipeline,
+ * and copies steered that way stalled mid-seek or hung the page under load.
+ */
 export function steering(leaderTime: number, followerTime: number, leaderPaused: boolean, leaderRate: number): Steering {
-  const ahead = leaderTime - followerTime;
-  if (Math.abs(ahead) < FRAME_S) return { kind: 'rate', rate: leaderRate };
-  if (leaderPaused || Math.abs(ahead) > RATE_WINDOW_S) return { kind: 'seek', time: leaderTime };
-  const nudge = Math.sign(ahead) * (Math.abs(ahead) > NEAR_S ? FAR_NUDGE : NEAR_NUDGE);
-  return { kind: 'rate', rate: leaderRate * (1 + nudge) };
+  const apart = Math.abs(leaderTime - followerTime);
+  if (apart > SEEK_BEYOND_S || (leaderPaused && apart >= FRAME_S)) return { kind: 'seek', time: leaderTime };
+  return { kind: 'rate', rate: leaderRate };
 }
 
 /** One step for one follower; a follower still seeking is left to land first. */

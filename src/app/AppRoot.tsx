@@ -39,6 +39,9 @@ import { useMenuActions } from './menuActions';
 import { createControlStore } from './store/createControlStore';
 import type { ProjectionPorts } from '../live/projection/projectionSlice';
 import { projectionPorts } from '../shell/outputs/projectionPorts';
+import { wideScreenPorts } from '../shell/wideScreen/wideScreenPorts';
+import { WideScreenDialog } from '../shell/wideScreen/WideScreenDialog';
+import { useWideScreen, useWideScreenActions } from '../shell/wideScreen/useWideScreen';
 
 declare global {
   interface Window {
@@ -77,6 +80,7 @@ export function AppRoot({
       account: { connection: real.connection, storage: real.storage, probe: probeProject, restart: () => window.location.reload() },
       library: { resources: real.libraryResources },
       projection: projection(),
+      wideScreen: wideScreenPorts(),
       live: { showError: (message) => void showMessage(message, { kind: 'error' }) },
       bible: { sources: bibleSources, notifyError: (message) => notify.error(message) },
     });
@@ -111,6 +115,8 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
   const answered = useStartup((state) => state.sessionAnswer !== null);
   const overlayPhase = useStartup((state) => state.overlayPhase);
   const media = useMemo(windowLocalMedia, []);
+  const wideScreenOn = useWideScreen((state) => state.on);
+  const wideScreen = useWideScreenActions();
 
   useEffect(() => {
     window.__hinovaMountedAt = Date.now();
@@ -133,8 +139,11 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
                   onEditLyrics={songEditor.open}
                   onSaveAsSetlist={setlists.doors.saveAsSetlist}
                   mediaSlots={MEDIA_SLOTS}
+                  onOpenWideScreen={() => wideScreen.showDialog(true)}
+                  wideScreenActive={wideScreenOn}
                 />
               </MediaLibraryProvider>
+              <WideScreenDialog />
               <OpenScheduleDialog open={schedulesOpen} onClose={() => setSchedulesOpen(false)} />
               <NewScheduleDialog open={newScheduleOpen} onClose={() => setNewScheduleOpen(false)} />
               <SetlistScreens screen={setlists.screen} show={setlists.show} />

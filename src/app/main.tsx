@@ -5,8 +5,9 @@ import './index.css';
 import './fonts.css';
 import { lazy, StrictMode, Suspense, type ReactElement } from 'react';
 import { createRoot } from 'react-dom/client';
-import { BlackOutputPage } from '../shell/BlackOutputPage';
 import { ProjectorPage } from '../shell/outputs/ProjectorPage';
+import { SpanPage } from '../shell/wideScreen/SpanPage';
+import { screenSetupStore } from '../shell/wideScreen/screenSetupStore';
 import { isShell } from '../platform/bridge';
 import { NativeSplash } from '../shell/NativeSplash';
 import { pageRole, type PageRole } from '../shell/pageRole';
@@ -29,7 +30,7 @@ function viewFor(role: PageRole): ReactElement {
     case 'output':
       return <ProjectorPage outputId={role.outputId} />;
     case 'span':
-      return <BlackOutputPage role={role} />;
+      return <SpanPage />;
     case 'control':
       return (
         <Suspense fallback={null}>
@@ -46,7 +47,11 @@ if (isShell()) {
   installFileAccess(hostFileAccess);
   // The control window owns the layouts file: it reads it once at start into the shared local
   // storage, from which every output window picks the layouts up.
-  if (role.kind === 'control') void layoutStore().loadFromFile();
+  // The same holds for the wide-screen set-up; the span window draws the set-up of its frames.
+  if (role.kind === 'control') {
+    void layoutStore().loadFromFile();
+    void screenSetupStore().loadFromFile();
+  }
   // Local pictures and videos are loaded through the host's media server; its address prefix is
   // asked once, after which every local path maps to an address without a round trip.
   assetBase().then(

@@ -67,6 +67,9 @@ describe('the style panel', () => {
         if (refuse && path.endsWith('temas.json') && path in files) throw new Error('disco cheio');
         files[path] = text;
       },
+      copyFile: async (from, to) => {
+        files[to] = files[from];
+      },
     };
     installFileAccess(access);
     renderPanel();

@@ -11,12 +11,12 @@ import { openedControlStore } from '../test/openedControlStore';
 
 const FILE = '/docs/HinovaPro/temas/temas.json';
 const HOSTILE = '<img src=x onerror="window.hacked=1">';
-const files: Record<string, string> = {
+const disk = memoryFiles({
   [FILE]: JSON.stringify([
     { id: 'custom-theme-1-aaaaa', name: HOSTILE, isBuiltIn: false, createdAt: '2026-12-01T00:00:00.000Z', theme: { backgroundColor: '#112233', backgroundImage: '/fotos/ceu.jpg' } },
     { id: 'custom-theme-0-bbbbb', name: 'Família', description: 'Culto da família', isBuiltIn: false, createdAt: '2026-11-01T00:00:00.000Z', theme: {} },
   ]),
-};
+}, '/docs');
 const items: ScheduleItem[] = [
   { id: 1, title: 'Santo', artist: 'Coral', slides: ['Santo, santo'] },
   { id: 2, title: 'Aleluia', artist: '', slides: ['Aleluia'] },
@@ -50,7 +50,7 @@ async function openGallery() {
 }
 
 beforeAll(() => {
-  installFileAccess(memoryFiles('/docs', files));
+  installFileAccess(disk);
   vi.stubGlobal('IntersectionObserver', FakeIntersectionObserver);
 });
 afterEach(() => {
@@ -112,7 +112,7 @@ describe('the theme gallery', () => {
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
     fireEvent.click(within(card('Família')).getByRole('button', { name: 'Excluir tema' }));
     await act(async () => fireEvent.click(screen.getByRole('button', { name: 'EXCLUIR' })));
-    expect(JSON.parse(files[FILE]).map((entry: { name: string }) => entry.name)).toEqual([HOSTILE]);
+    expect(JSON.parse(disk.files[FILE]).map((entry: { name: string }) => entry.name)).toEqual([HOSTILE]);
     expect(cardNames()).not.toContain('Família');
     expect(within(dialog).getByRole('status').textContent).toContain('Tema "Família" removido com sucesso.');
     act(() => vi.advanceTimersByTime(3000));

@@ -17,6 +17,7 @@ export function useProjectionControl(store: ControlStore): void {
   useEffect(() => {
     const actions = store.getState().actions.projection;
     const stop = actions.start();
+    const stopWideScreen = store.getState().actions.wideScreen.start();
     const stopKeys = installRootKeys(window, {
       toggle(which) {
         if (which === 'clearText') actions.toggleClearText();
@@ -29,6 +30,7 @@ export function useProjectionControl(store: ControlStore): void {
     if (navigator.webdriver) window.__hinovaOutputs = { ...actions, state: () => store.getState().state.projection };
     return () => {
       stop();
+      stopWideScreen();
       stopKeys();
       delete window.__hinovaOutputs;
     };

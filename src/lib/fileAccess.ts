@@ -13,6 +13,8 @@ export interface FileAccess {
   mkdir(path: string): Promise<void>;
   readTextFile(path: string): Promise<string>;
   writeTextFile(path: string, contents: string): Promise<void>;
+  /** Copies a file byte for byte, replacing `to` when it exists. */
+  copyFile(from: string, to: string): Promise<void>;
 }
 
 let installed: FileAccess | null = null;

@@ -30,9 +30,15 @@ export interface ControlWorkspaceProps {
   onSaveAsSetlist?: () => void;
   /** The "Mídia" tab's folders and the media browser; the tab shows its placeholder without them. */
   mediaSlots?: MediaSlots;
+  /** Opens "Tela Ampla · Display Slices"; its door in the outputs panel does nothing without it. */
+  onOpenWideScreen?: () => void;
+  /** The wide screen is on (the door's "Ativa" badge). */
+  wideScreenActive?: boolean;
 }
 
-export function ControlWorkspace({ onOpenSchedules, onNewSchedule, onNewSetlist, onFeedback, onEditLyrics, onSaveAsSetlist, mediaSlots }: ControlWorkspaceProps) {
+export function ControlWorkspace({
+  onOpenSchedules, onNewSchedule, onNewSetlist, onFeedback, onEditLyrics, onSaveAsSetlist, mediaSlots, onOpenWideScreen, wideScreenActive,
+}: ControlWorkspaceProps) {
   const { openSearch } = useBibleActions();
   const schedule = useWorkingSet(openSchedule);
   const outputsOpen = useProjection((s) => s.outputsDialogOpen);
@@ -41,6 +47,7 @@ export function ControlWorkspace({ onOpenSchedules, onNewSchedule, onNewSetlist,
   const openOutputs = () => showOutputsDialog(true);
   const openDoor = (door: OutputsDoor) => {
     if (door === 'broadcastLink') setLinkOpen(true);
+    if (door === 'wideScreen') onOpenWideScreen?.();
   };
 
   return (
@@ -57,7 +64,7 @@ export function ControlWorkspace({ onOpenSchedules, onNewSchedule, onNewSetlist,
       ) : (
         <WelcomeScreen onOpenSchedules={onOpenSchedules} onNewSchedule={onNewSchedule} onNewSetlist={onNewSetlist} onFeedback={onFeedback} onOpenOutputs={openOutputs} />
       )}
-      <OutputsDialog open={outputsOpen} onClose={() => showOutputsDialog(false)} onOpenDoor={openDoor} />
+      <OutputsDialog open={outputsOpen} onClose={() => showOutputsDialog(false)} onOpenDoor={openDoor} wideScreenActive={wideScreenActive} />
       <BibleSearchMount />
       <LyricsEditorMount />
       <AddSongMount onEditLyrics={onEditLyrics} />

@@ -2,7 +2,7 @@
 // (layouts, themes, wide-screen set-up) use, so those stores never import the bridge.
 
 import type { FileAccess } from '../lib/fileAccess';
-import { exists, mkdir, readTextFile, writeTextFile } from './fs';
+import { copyFile, exists, mkdir, readTextFile, writeTextFile } from './fs';
 import { documentDir } from './paths';
 
 export const hostFileAccess: FileAccess = {
@@ -11,4 +11,5 @@ export const hostFileAccess: FileAccess = {
   mkdir: (path) => mkdir(path, { recursive: true }),
   readTextFile,
   writeTextFile,
+  copyFile,
 };

@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { FileAccess } from '../lib/fileAccess';
+import { memoryFiles } from '../test/memoryFiles';
 import type { Layout } from '../model/layoutTypes';
 import {
   LAYOUTS_CHANGED_EVENT, LAYOUTS_STORAGE_KEY, LayoutStore, layoutForOutput, parseStoredLayouts, emptyLayoutStore,
@@ -8,20 +9,6 @@ import { layersToDraw } from './layerOrder';
 import { contextFromSlideData } from './tokens';
 
 const mine = (id: string): Layout => ({ id, name: id, isBuiltIn: true, background: { source: 'none' }, layers: [] });
-
-function memoryFiles(initial: Record<string, string> = {}): FileAccess & { files: Record<string, string> } {
-  const files = { ...initial };
-  return {
-    files,
-    documentDir: async () => '/home/op/Documentos/',
-    exists: async (path) => Object.hasOwn(files, path),
-    mkdir: async () => {},
-    readTextFile: async (path) => files[path],
-    writeTextFile: async (path, text) => {
-      files[path] = text;
-    },
-  };
-}
 
 const FILE = '/home/op/Documentos/HinovaPro/layouts/layouts.json';
 

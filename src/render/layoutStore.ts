@@ -6,6 +6,7 @@
 // Failures never interrupt: a local-storage failure is ignored, a file failure is logged and the
 // store in memory keeps the change (saving) or stays as it was (loading).
 import { isRecord } from '../lib/isRecord';
+import { timeId } from '../lib/timeId';
 import { fileAccess as installedFileAccess, joinPath, type FileAccess } from '../lib/fileAccess';
 import { builtinLayouts, DEFAULT_LAYOUT_ID } from './builtinLayouts';
 import type { Layout, OutputKind } from '../model/layoutTypes';
@@ -104,8 +105,7 @@ export function withAssignment(store: LayoutStoreData, outputKey: string, id: st
 
 /** "layout-" + time in base 36 + four random base-36 characters, the form of layout and layer ids. */
 export function newLayoutObjectId(prefix: 'layout' | 'layer', now = Date.now()): string {
-  const random = Math.floor(Math.random() * 36 ** 4).toString(36).padStart(4, '0');
-  return `${prefix}-${now.toString(36)}${random}`;
+  return timeId(prefix, now);
 }
 
 export interface LayoutStoreEnvironment {

@@ -1,37 +1,12 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { FileAccess } from '../lib/fileAccess';
 import { defaultTheme } from '../model/theme';
+import { memoryFiles, type MemoryFiles } from '../test/memoryFiles';
 import { SavedThemeStore } from './themeStore';
 
 const DIR = '/home/op/Documentos/HinovaPro/temas';
 const FILE = `${DIR}/temas.json`;
 const NOW = Date.parse('2026-03-14T23:30:00.000Z');
-
-interface MemoryFiles extends FileAccess {
-  files: Record<string, string>;
-  failWrites: boolean;
-  failReads: boolean;
-}
-
-function memoryFiles(initial: Record<string, string> = {}): MemoryFiles {
-  const seam: MemoryFiles = {
-    files: { ...initial },
-    failWrites: false,
-    failReads: false,
-    documentDir: async () => '/home/op/Documentos',
-    exists: async (path) => Object.hasOwn(seam.files, path),
-    mkdir: async () => {},
-    readTextFile: async (path) => {
-      if (seam.failReads) throw new Error('permissão negada');
-      return seam.files[path];
-    },
-    writeTextFile: async (path, text) => {
-      if (seam.failWrites) throw new Error('disco cheio');
-      seam.files[path] = text;
-    },
-  };
-  return seam;
-}
 
 function storeOn(files: FileAccess | null) {
   let clock = NOW;

@@ -3,10 +3,11 @@
 // first; elsewhere they live in memory until the program closes. Loaded on first use; every
 // change rewrites the whole file.
 //
-// The file is the operator's work, so the store never loses it: a file that exists but cannot
-// be read is never written over, a file that does not hold a list is first copied beside it,
-// and entries it cannot show (no text id) are written back as they were.
-import { fileAccess as installedFileAccess, joinPath, type FileAccess } from '../lib/fileAccess';
+// The file is the operator's work, so the store never loses it (GuardedJsonFile keeps broken,
+// unreadable and copied-in files), and entries it cannot show (no text id) are written back as
+// they were.
+import { fileAccess as installedFileAccess, type FileAccess } from '../lib/fileAccess';
+import { GuardedJsonFile } from '../lib/guardedJsonFile';
 import { isRecord } from '../lib/isRecord';
 import { isoTime } from '../model/records';
 import { normaliseTheme, type Theme } from '../model/theme';
@@ -56,10 +57,11 @@ export class SavedThemeStore {
   /** The file's list as stored, entries it cannot show included. */
   private stored: unknown[] = [];
   private loading: Promise<void> | null = null;
-  /** Set while the file is present but could not be read: writing would destroy it. */
-  private unreadable = false;
+  private readonly file: GuardedJsonFile;
 
-  constructor(private readonly env: ThemeStoreEnvironment) {}
+  constructor(private readonly env: ThemeStoreEnvironment) {
+    this.file = new GuardedJsonFile({ files: env.files, folder: THEMES_FOLDER, name: THEMES_FILE, accepts: Array.isArray, now: env.now });
+  }
 
   /** The eight built-ins, then the saved entries. */
   async list(): Promise<SavedThemeEntry[]> {
@@ -111,69 +113,25 @@ export class SavedThemeStore {
   }
 
   private async readFile(): Promise<void> {
-    const files = this.env.files();
-    if (!files) return;
-    const path = await this.filePath(files);
-    let text: string;
-    try {
-      if (!(await files.exists(path))) {
-        this.unreadable = false;
-        await this.writeList(files);
-        return;
-      }
-      text = await files.readTextFile(path);
-    } catch (error) {
-      this.unreadable = true;
-      throw error;
+    const { exists, value } = await this.file.read();
+    if (!exists) {
+      await this.file.write(this.stored);
+      return;
     }
-    const fromFile = await this.parseOrSetAside(files, text);
-    this.unreadable = false;
+    const fromFile = Array.isArray(value) ? value : [];
     // Entries saved in memory while the file could not be read join what it holds.
-    const inFile = new Set(fromFile.filter(hasTextId).map((value) => value.id));
-    this.stored = [...this.stored.filter((value) => hasTextId(value) && !inFile.has(value.id)), ...fromFile];
-  }
-
-  /** The file's list; text that is not a list is first copied beside the file. */
-  private async parseOrSetAside(files: FileAccess, text: string): Promise<unknown[]> {
-    if (text.trim() === '') return [];
-    let parsed: unknown = null;
-    try {
-      parsed = JSON.parse(text);
-    } catch {
-      // Kept below under another name.
-    }
-    if (Array.isArray(parsed)) return parsed;
-    const aside = joinPath(await files.documentDir(), ...THEMES_FOLDER, `temas-${this.env.now()}.invalido.json`);
-    try {
-      await files.writeTextFile(aside, text);
-    } catch (error) {
-      this.unreadable = true;
-      throw new Error(`não foi possível guardar a cópia do arquivo de temas inválido: ${String(error)}`);
-    }
-    return [];
+    const inFile = new Set(fromFile.filter(hasTextId).map((entry) => entry.id));
+    this.stored = [...this.stored.filter((entry) => hasTextId(entry) && !inFile.has(entry.id)), ...fromFile];
   }
 
   private async write(message: string): Promise<boolean> {
-    const files = this.env.files();
-    if (!files) return true;
     try {
-      if (this.unreadable) throw new Error('o arquivo de temas existe mas não pôde ser lido; ele não será sobrescrito');
-      await this.writeList(files);
+      await this.file.write(this.stored);
       return true;
     } catch (error) {
       console.error(message, error);
       return false;
     }
-  }
-
-  private async writeList(files: FileAccess): Promise<void> {
-    const path = await this.filePath(files);
-    await files.mkdir(path.slice(0, path.lastIndexOf('/')));
-    await files.writeTextFile(path, JSON.stringify(this.stored, null, 2));
-  }
-
-  private async filePath(files: FileAccess): Promise<string> {
-    return joinPath(await files.documentDir(), ...THEMES_FOLDER, THEMES_FILE);
   }
 }
 

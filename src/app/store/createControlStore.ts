@@ -17,6 +17,8 @@ import { songEditorSlice, type SongEditorActions, type SongEditorState } from '.
 import { songsSlice, type SongsActions, type SongsPorts, type SongsState } from '../../live/songs/songsSlice';
 import { programLyricsClient } from '../../data/lyrics/programLyricsClient';
 import { themeGallerySlice, type ThemeGalleryActions, type ThemeGalleryState } from '../../live/themes/themeGallerySlice';
+import { wideScreenSlice, type WideScreenActions, type WideScreenState } from '../../shell/wideScreen/wideScreenSlice';
+import { memoryWideScreenPorts, type WideScreenOwnPorts } from '../../shell/wideScreen/wideScreenPorts';
 
 export interface ControlState {
   startup: StartupState;
@@ -30,6 +32,7 @@ export interface ControlState {
   songEditor: SongEditorState;
   songs: SongsState;
   themeGallery: ThemeGalleryState;
+  wideScreen: WideScreenState;
 }
 
 export interface ControlActions {
@@ -44,6 +47,7 @@ export interface ControlActions {
   songEditor: SongEditorActions;
   songs: SongsActions;
   themeGallery: ThemeGalleryActions;
+  wideScreen: WideScreenActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -60,6 +64,8 @@ export interface ControlPorts {
   bible?: Pick<BiblePorts, 'sources' | 'notifyError'>;
   /** The lyrics service; the one of this run's address unless a test gives its own. */
   songs?: Pick<SongsPorts, 'client'>;
+  /** The set-up store, monitors and span window; in memory and windowless unless given. */
+  wideScreen?: WideScreenOwnPorts;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
   now?: () => number;
 }
@@ -88,6 +94,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       songEditor: songEditorSlice.initial,
       songs: songsSlice.initial,
       themeGallery: themeGallerySlice.initial,
+      wideScreen: wideScreenSlice.initial,
     },
     actions: {} as ControlActions,
   }));
@@ -148,7 +155,8 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     live,
   });
   const themeGallery = mount(themeGallerySlice, undefined);
-  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, themeGallery } });
+  const wideScreen = mount(wideScreenSlice, { ...(ports.wideScreen ?? memoryWideScreenPorts()), projection });
+  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, themeGallery, wideScreen } });
   followSession(store);
   followLibrary(store);
   return store;

@@ -15,12 +15,13 @@ import { Icon } from './Icon';
 import { IconButton } from './IconButton';
 import { useEscapeClose } from './useEscapeClose';
 
-export type DialogSize = 'small' | 'medium' | 'large' | 'gallery';
+export type DialogSize = 'small' | 'medium' | 'large' | 'xlarge' | 'gallery';
 
 const SIZE_CLASS: Record<DialogSize, string> = {
   small: 'max-w-[420px] max-h-[calc(100vh-72px)]',
   medium: 'max-w-[600px] max-h-[calc(100vh-72px)]',
   large: 'max-w-[920px] max-h-[calc(100vh-72px)]',
+  xlarge: 'max-w-[1240px] max-h-[calc(100vh-72px)]',
   gallery: 'max-w-[1140px] max-h-[min(860px,calc(100vh-72px))]',
 };
 

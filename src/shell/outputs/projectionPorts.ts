@@ -7,6 +7,7 @@ import type { ScreenRecord } from '../../live/projection/screenRecords';
 import { isRecord } from '../../lib/isRecord';
 import { isShell } from '../../platform/bridge';
 import { publishBroadcastState } from '../../platform/broadcastLink';
+import { readSessionValue, writeSessionValue } from '../../platform/sessionValue';
 import { MONITORS_CHANGED_EVENT, listen } from '../../platform/events';
 import { allWindowLabels, availableMonitors, primaryMonitorIndex, windowByLabel } from '../../platform/hostWindow';
 import { attachWebviewWindow, createWebviewWindow } from '../../platform/webviewWindow';
@@ -17,23 +18,11 @@ import { listMonitorRecords, onBrowserScreensChanged } from './monitorListing';
 const OPEN_OUTPUTS_KEY = 'hinovapro_open_outputs';
 
 function loadSavedOutputs(): Record<string, ScreenRecord> {
-  try {
-    const parsed: unknown = JSON.parse(sessionStorage.getItem(OPEN_OUTPUTS_KEY) ?? '{}');
-    if (!isRecord(parsed)) return {};
-    return Object.fromEntries(
-      Object.entries(parsed).filter(([id, record]) => isRecord(record) && record.id === id && typeof record.label === 'string'),
-    ) as Record<string, ScreenRecord>;
-  } catch {
-    return {};
-  }
-}
-
-function saveOutputs(outputs: Record<string, ScreenRecord>): void {
-  try {
-    sessionStorage.setItem(OPEN_OUTPUTS_KEY, JSON.stringify(outputs));
-  } catch {
-    // Without session storage a reload simply does not take the outputs back.
-  }
+  const parsed = readSessionValue(OPEN_OUTPUTS_KEY);
+  if (!isRecord(parsed)) return {};
+  return Object.fromEntries(
+    Object.entries(parsed).filter(([id, record]) => isRecord(record) && record.id === id && typeof record.label === 'string'),
+  ) as Record<string, ScreenRecord>;
 }
 
 export function projectionPorts(): ProjectionPorts {
@@ -61,7 +50,7 @@ export function projectionPorts(): ProjectionPorts {
     onMonitorsChanged: (listener) => (native ? listen(MONITORS_CHANGED_EVENT, listener) : onBrowserScreensChanged(listener)),
     publishBroadcast: (state) => void publishBroadcastState(state),
     clock: stampClock,
-    savedOutputs: { load: native ? loadSavedOutputs : () => ({}), save: saveOutputs },
+    savedOutputs: { load: native ? loadSavedOutputs : () => ({}), save: (outputs) => writeSessionValue(OPEN_OUTPUTS_KEY, outputs) },
     openWindowLabels: allWindowLabels,
   };
 }

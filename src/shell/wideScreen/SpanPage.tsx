@@ -1,0 +1,100 @@
+// The page of the span window: one canvas drawn once per slice, each slice a clipping box at its
+// place on the desktop showing its rectangle of the canvas, warped by its corner pin and faded by
+// its blend bands. The slide is drawn with the layout pixel based on the canvas height, so text
+// keeps its size however wide the canvas is. It keeps only its latest good frame; copies of one
+// video in several slices are held in step with the first.
+import { useEffect, useRef, useState } from 'react';
+import { openProjectorChannel } from '../../live/projection/projectorChannel';
+import { SPAN_OUTPUT_ID } from '../../live/projection/screenRecords';
+import { BG_VIDEO_SEEK_EVENT } from '../../render/BackgroundLayer';
+import { layoutStore } from '../../render/layoutStore';
+import { SlideRenderer } from '../../render/SlideRenderer';
+import type { ScreenSetup } from '../../model/screenSetup';
+import { sliceColour } from './sliceColours';
+import { sliceBoxes, type SliceBox } from './spanGeometry';
+import { restoreSpanFrame, type SpanFrame } from './spanFrame';
+import { TestPattern } from './TestPattern';
+import { startVideoLockStep } from './videoLockStep';
+
+export const NO_SLICES_TEXT = 'Nenhuma fatia configurada na Tela Ampla.';
+
+function useSpanFrame(): SpanFrame | null {
+  const [shown, setShown] = useState<SpanFrame | null>(null);
+  useEffect(() => {
+    const channel = openProjectorChannel();
+    const stop = channel.subscribe((message) => {
+      if (message.type === 'BG_VIDEO_SEEK') {
+        window.dispatchEvent(new CustomEvent(BG_VIDEO_SEEK_EVENT, { detail: message.time }));
+      } else if (message.type === 'UPDATE_MULTI' && Object.hasOwn(message.outputs, SPAN_OUTPUT_ID)) {
+        const next = restoreSpanFrame(message.outputs[SPAN_OUTPUT_ID], (kind) => layoutStore().layoutForOutput(kind));
+        if (next) setShown(next);
+        else console.warn('Quadro da Tela Ampla ilegível ignorado.');
+      }
+    });
+    channel.post({ type: 'REQUEST_INITIAL', outputId: SPAN_OUTPUT_ID });
+    return () => {
+      stop();
+      channel.close();
+    };
+  }, []);
+  return shown;
+}
+
+function SliceView({ box, index, span, setup }: { box: SliceBox; index: number; span: SpanFrame; setup: ScreenSetup }) {
+  const { slice } = box;
+  const { frame } = span;
+  const data = {
+    content: frame.content, nextContent: frame.nextContent, title: frame.songTitle, artist: frame.songArtist,
+    tone: frame.songTone, reference: frame.reference, slideIndex: frame.slideIndex, totalSlides: frame.totalSlides,
+  };
+  return (
+    <div
+      data-testid="fatia"
+      data-slice-id={slice.id}
+      style={{
+        position: 'absolute', left: box.left, top: box.top, width: box.width, height: box.height, overflow: 'hidden',
+        transformOrigin: '0 0', transform: box.warp ?? undefined, ...box.mask,
+      }}
+    >
+      <div
+        data-testid="camada-canvas"
+        style={{
+          position: 'absolute', left: 0, top: 0, width: setup.canvas.width, height: setup.canvas.height, transformOrigin: '0 0',
+          transform: `scale(${box.sx}, ${box.sy}) translate(${-slice.source.x}px, ${-slice.source.y}px)`,
+        }}
+      >
+        {span.testPattern ? (
+          <TestPattern width={setup.canvas.width} height={setup.canvas.height} />
+        ) : (
+          frame.isLive && <SlideRenderer layout={frame.layout} theme={frame.theme} data={data} mode="live" bgVideoState={frame.bgVideoState} unitBasis="height" />
+        )}
+      </div>
+      {span.testPattern && (
+        <div className="absolute inset-0 flex items-center justify-center" style={{ boxShadow: `inset 0 0 0 4px ${sliceColour(index)}` }}>
+          <div className="rounded-lg bg-black/75 px-5 py-3 text-center text-white">
+            <div className="text-3xl font-bold uppercase">{slice.name}</div>
+            <div className="text-sm">{`canvas ${slice.source.x},${slice.source.y} · ${slice.source.w}×${slice.source.h}`}</div>
+            {slice.monitorName && <div className="text-sm text-white/70">{slice.monitorName}</div>}
+          </div>
+        </div>
+      )}
+    </div>
+  );
+}
+
+export function SpanPage() {
+  const span = useSpanFrame();
+  const root = useRef<HTMLDivElement>(null);
+  const ratio = typeof window === 'undefined' ? 1 : window.devicePixelRatio || 1;
+  useEffect(() => (root.current ? startVideoLockStep(root.current) : undefined), []);
+  const setup = span?.setup ?? null;
+
+  return (
+    <div ref={root} className="fixed inset-0 overflow-hidden bg-black" data-role="span" data-output-id={SPAN_OUTPUT_ID} data-testid="tela-ampla">
+      {span && setup && setup.slices.length === 0 && (
+        <div className="flex h-full items-center justify-center text-2xl text-white/50">{NO_SLICES_TEXT}</div>
+      )}
+      {span && setup && sliceBoxes(setup, ratio).map((box, index) => <SliceView key={box.slice.id} box={box} index={index} span={span} setup={setup} />)}
+    </div>
+  );
+}

@@ -15,12 +15,14 @@ import { Icon } from './Icon';
 import { IconButton } from './IconButton';
 import { useEscapeClose } from './useEscapeClose';
 
-export type DialogSize = 'small' | 'medium' | 'large';
+export type DialogSize = 'small' | 'medium' | 'large' | 'editor';
 
 const SIZE_CLASS: Record<DialogSize, string> = {
   small: 'max-w-[420px]',
   medium: 'max-w-[600px]',
   large: 'max-w-[920px]',
+  /** A work surface: 95 % by 92 % of the window, at most 1200 by 700 px. */
+  editor: '!w-[95vw] max-w-[1200px] !h-[92vh] !max-h-[700px]',
 };
 
 export interface DialogProps {

@@ -29,6 +29,10 @@ import { useTitleBarActions } from '../shell/titleBar/useTitleBar';
 import type { ProfileMenuProps } from '../shell/titleBar/TopBar';
 import type { UpdateCheck } from '../shell/titleBar/useUpdateNotice';
 import { controlServices, type ControlServices } from './controlPorts';
+import { windowLocalMedia } from './localMediaPorts';
+import { MediaBrowser } from '../shell/media/MediaBrowser';
+import { MediaLibraryProvider } from '../shell/media/MediaLibraryProvider';
+import { MediaSidebar } from '../shell/media/MediaSidebar';
 import { useMenuActions } from './menuActions';
 import { createControlStore } from './store/createControlStore';
 import type { ProjectionPorts } from '../live/projection/projectionSlice';
@@ -90,6 +94,8 @@ export function AppRoot({
   );
 }
 
+const MEDIA_SLOTS = { sidebar: <MediaSidebar />, browser: <MediaBrowser /> };
+
 function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootProps, 'checkForUpdate'>> & Pick<AppRootProps, 'ProfileMenu'>) {
   const { begin } = useStartupActions();
   const [schedulesOpen, setSchedulesOpen] = useState(false);
@@ -101,6 +107,7 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
   const songEditor = useSongEditorActions();
   const answered = useStartup((state) => state.sessionAnswer !== null);
   const overlayPhase = useStartup((state) => state.overlayPhase);
+  const media = useMemo(windowLocalMedia, []);
 
   useEffect(() => {
     window.__hinovaMountedAt = Date.now();
@@ -114,7 +121,15 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
           <ControlTitleBar operations={menuActions} checkForUpdate={checkForUpdate} ProfileMenu={ProfileMenu} />
           <div className="absolute inset-x-0 top-10 bottom-0">
             <AccountGate>
-              <ControlWorkspace onOpenSchedules={openSchedules} onNewSchedule={openNewSchedule} onFeedback={openFeedback} onEditLyrics={songEditor.open} />
+              <MediaLibraryProvider media={media}>
+                <ControlWorkspace
+                  onOpenSchedules={openSchedules}
+                  onNewSchedule={openNewSchedule}
+                  onFeedback={openFeedback}
+                  onEditLyrics={songEditor.open}
+                  mediaSlots={MEDIA_SLOTS}
+                />
+              </MediaLibraryProvider>
               <OpenScheduleDialog open={schedulesOpen} onClose={() => setSchedulesOpen(false)} />
               <NewScheduleDialog open={newScheduleOpen} onClose={() => setNewScheduleOpen(false)} />
             </AccountGate>

@@ -11,7 +11,7 @@ import { useBibleActions } from './bible/useBible';
 import { BroadcastLinkDialog } from './broadcastLink/BroadcastLinkDialog';
 import { OutputsDialog, type OutputsDoor } from './projection/OutputsDialog';
 import { useProjection, useProjectionActions } from './projection/useProjection';
-import { LiveScreen } from './screen/LiveScreen';
+import { LiveScreen, type MediaSlots } from './screen/LiveScreen';
 import { LyricsEditorMount } from './songEditor/LyricsEditorMount';
 import { WelcomeScreen } from './schedules/WelcomeScreen';
 import { useWorkingSet } from './useWorkingSet';
@@ -25,9 +25,11 @@ export interface ControlWorkspaceProps {
   onEditLyrics?: (id: ItemId) => void;
   /** Opens the setlist editor with the schedule's songs; "Salvar como Setlist" is hidden without it. */
   onSaveAsSetlist?: () => void;
+  /** The "Mídia" tab's folders and the media browser; the tab shows its placeholder without them. */
+  mediaSlots?: MediaSlots;
 }
 
-export function ControlWorkspace({ onOpenSchedules, onNewSchedule, onFeedback, onEditLyrics, onSaveAsSetlist }: ControlWorkspaceProps) {
+export function ControlWorkspace({ onOpenSchedules, onNewSchedule, onFeedback, onEditLyrics, onSaveAsSetlist, mediaSlots }: ControlWorkspaceProps) {
   const { openSearch } = useBibleActions();
   const schedule = useWorkingSet(openSchedule);
   const outputsOpen = useProjection((s) => s.outputsDialogOpen);
@@ -47,6 +49,7 @@ export function ControlWorkspace({ onOpenSchedules, onNewSchedule, onFeedback, o
           onAddVerses={openSearch}
           onEditLyrics={onEditLyrics}
           onSaveAsSetlist={onSaveAsSetlist}
+          mediaSlots={mediaSlots}
         />
       ) : (
         <WelcomeScreen onOpenSchedules={onOpenSchedules} onNewSchedule={onNewSchedule} onFeedback={onFeedback} onOpenOutputs={openOutputs} />

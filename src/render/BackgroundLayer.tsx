@@ -5,6 +5,7 @@
 import { useEffect, useRef } from 'react';
 import { AnimatedBackground } from './AnimatedBackground';
 import { displayAddress, isVideoAddress } from './backgroundSource';
+import { useMediaResolver } from './useMediaAddress';
 import type { BackgroundVideoState, LayoutBackground, RenderMode } from '../model/layoutTypes';
 import { ShaderStill } from './ShaderStill';
 import { useVideoLockStep } from './useVideoLockStep';
@@ -72,6 +73,7 @@ export interface BackgroundLayerProps {
 }
 
 export function BackgroundLayer({ background, theme, mode, bgVideoState, bgVideoClock }: BackgroundLayerProps) {
+  useMediaResolver();
   const source = background?.source;
   if (source === 'none') return null;
   if (source === 'color') {

@@ -3,7 +3,7 @@
 // never stops the surface.
 import { useEffect, useRef, type RefObject } from 'react';
 import type { MediaSlide } from '../model/slideValue';
-import { displayAddress } from './backgroundSource';
+import { useMediaAddress } from './useMediaAddress';
 
 const FILL = { width: '100%', height: '100%', display: 'block', objectFit: 'contain' } as const;
 
@@ -26,7 +26,7 @@ function useAutoPlay(media: RefObject<HTMLMediaElement | null>, autoPlay: boolea
 
 function VideoSlide({ slide, playback }: { slide: MediaSlide; playback: MediaPlayback }) {
   const video = useRef<HTMLVideoElement>(null);
-  const source = displayAddress(slide.url);
+  const source = useMediaAddress(slide.url);
   useAutoPlay(video, playback.autoPlay, 'Autoplay bloqueado pelo navegador:', source);
   return (
     <video
@@ -44,7 +44,7 @@ function VideoSlide({ slide, playback }: { slide: MediaSlide; playback: MediaPla
 
 function AudioSlide({ slide, playback }: { slide: MediaSlide; playback: MediaPlayback }) {
   const audio = useRef<HTMLAudioElement>(null);
-  const source = displayAddress(slide.url);
+  const source = useMediaAddress(slide.url);
   useAutoPlay(audio, playback.autoPlay, 'Autoplay de áudio bloqueado pelo navegador:', source);
   return (
     <div
@@ -78,5 +78,9 @@ function AudioSlide({ slide, playback }: { slide: MediaSlide; playback: MediaPla
 export function MediaSlideView({ slide, playback }: { slide: MediaSlide; playback: MediaPlayback }) {
   if (slide.type === 'video') return <VideoSlide slide={slide} playback={playback} />;
   if (slide.type === 'audio') return <AudioSlide slide={slide} playback={playback} />;
-  return <img src={displayAddress(slide.url)} alt={slide.name || 'Imagem'} draggable={false} style={FILL} />;
+  return <PictureSlide slide={slide} />;
+}
+
+function PictureSlide({ slide }: { slide: MediaSlide }) {
+  return <img src={useMediaAddress(slide.url)} alt={slide.name || 'Imagem'} draggable={false} style={FILL} />;
 }

@@ -1,6 +1,6 @@
 // Shape layers (rectangles, circles, lines) and image layers: plain boxes filling the layer.
 import type { ImageLayer, ShapeLayer } from '../model/layoutTypes';
-import { displayAddress } from './backgroundSource';
+import { useMediaAddress } from './useMediaAddress';
 import { lp } from './units';
 
 export function ShapeLayerView({ layer }: { layer: ShapeLayer }) {
@@ -31,10 +31,11 @@ const FITS = new Set(['contain', 'cover', 'fill']);
 
 export function ImageLayerView({ layer }: { layer: ImageLayer }) {
   const url = typeof layer.url === 'string' ? layer.url.trim() : '';
+  const address = useMediaAddress(url);
   if (url === '') return null;
   return (
     <img
-      src={displayAddress(url)}
+      src={address}
       alt={layer.name || 'Imagem'}
       draggable={false}
       style={{

@@ -3,24 +3,30 @@
 // services; until one is installed, addresses are used unchanged, which is also the rule for an
 // address that cannot be resolved.
 
-const VIDEO_EXTENSIONS = ['.mp4', '.webm', '.mov', '.ogg', '.m4v'];
-
-/** A video when the path before "?" ends in a video extension, or a blob address naming video. */
-export function isVideoAddress(address: string): boolean {
-  const path = address.split('?')[0].toLowerCase();
-  if (VIDEO_EXTENSIONS.some((extension) => path.endsWith(extension))) return true;
-  return address.startsWith('blob:') && address.includes('video');
-}
+// The one video rule of the program (the media library's), so a background, a media slide and a
+// library card agree on what plays as video.
+export { isVideoAddress } from '../model/media';
 
 export type MediaAddressResolver = (pathOrAddress: string) => string;
 
 const PASS_THROUGH = /^(https?:|blob:|data:)/i;
 let localResolver: MediaAddressResolver = (path) => path;
+const resolverListeners = new Set<() => void>();
 
 /** Installed once by the shell when it can serve local files to the page. */
 export function setMediaAddressResolver(resolver: MediaAddressResolver): void {
   localResolver = resolver;
+  for (const listener of resolverListeners) listener();
 }
+
+/** Calls `listener` whenever another resolver is installed; returns the unsubscribe. */
+export function onMediaAddressResolver(listener: () => void): () => void {
+  resolverListeners.add(listener);
+  return () => resolverListeners.delete(listener);
+}
+
+/** The resolver in use; another one means every local address may have changed. */
+export const currentMediaAddressResolver = (): MediaAddressResolver => localResolver;
 
 /** The address to display a background, media slide or image layer. */
 export function displayAddress(pathOrAddress: string): string {

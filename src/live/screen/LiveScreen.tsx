@@ -1,6 +1,7 @@
 // The live control screen of an open schedule, in three columns under the title bar: the
 // sidebar, the centre (the selected item's slide views, or the tab's placeholder) and, beside
 // the slide views only, the "Ao vivo" panel.
+import type { ReactNode } from 'react';
 import type { ItemId, Schedule } from '../../model/records';
 import { useLive } from '../control/useLive';
 import { PassageTranslationMenu } from '../bible/PassageTranslationMenu';
@@ -18,18 +19,33 @@ export interface LiveScreenProps {
   onAddVerses?: () => void;
   onEditLyrics?: (id: ItemId) => void;
   onSaveAsSetlist?: () => void;
+  /** The "Mídia" tab's folders (sidebar) and the media browser (centre), given by the root. */
+  mediaSlots?: MediaSlots;
 }
 
-export function LiveScreen({ schedule, onOpenOutputs, onAddVerses, onEditLyrics, onSaveAsSetlist }: LiveScreenProps) {
+export interface MediaSlots {
+  sidebar: ReactNode;
+  browser: ReactNode;
+}
+
+export function LiveScreen({ schedule, onOpenOutputs, onAddVerses, onEditLyrics, onSaveAsSetlist, mediaSlots }: LiveScreenProps) {
   const tab = useLive((s) => s.live.activeTab);
   const browsingMedia = useLive((s) => s.live.browsingMedia);
   const selected = useLive((s) => s.derived.selectedDisplay);
-  const view = centreView(tab, browsingMedia, selected);
+  const view = centreView(tab, browsingMedia, selected, mediaSlots !== undefined);
   const { changeAspectRatio } = useThemeOperations();
   return (
     <div data-testid="live-screen" className="relative flex h-full w-full overflow-hidden">
-      <ScheduleSidebar schedule={schedule} onAddVerses={onAddVerses} onEditLyrics={onEditLyrics} onSaveAsSetlist={onSaveAsSetlist} />
-      {view === 'slides' ? (
+      <ScheduleSidebar
+        schedule={schedule}
+        onAddVerses={onAddVerses}
+        onEditLyrics={onEditLyrics}
+        onSaveAsSetlist={onSaveAsSetlist}
+        mediaFolders={mediaSlots?.sidebar}
+      />
+      {view === 'mediaBrowser' ? (
+        mediaSlots?.browser
+      ) : view === 'slides' ? (
         <>
           <div className="flex min-w-0 flex-1 flex-col">
             <SlideViews

@@ -1,6 +1,6 @@
 // The live screen's left column: the open schedule's name and day, the tabs "Louvor", "Bíblia"
 // and "Mídia", and each tab's list. Deleting an item from any list asks first.
-import { useState } from 'react';
+import { useState, type ReactNode } from 'react';
 import { ConfirmDialog } from '../../lib/ui/ConfirmDialog';
 import { TabPanel, Tabs } from '../../lib/ui/Tabs';
 import type { Schedule, ScheduleItem } from '../../model/records';
@@ -28,9 +28,11 @@ export interface ScheduleSidebarProps {
   onAddVerses?: () => void;
   onEditLyrics?: (id: ScheduleItem['id']) => void;
   onSaveAsSetlist?: () => void;
+  /** The "Mídia" tab's content: the media folders. */
+  mediaFolders?: ReactNode;
 }
 
-export function ScheduleSidebar({ schedule, unsaved = false, onAddVerses, onEditLyrics, onSaveAsSetlist }: ScheduleSidebarProps) {
+export function ScheduleSidebar({ schedule, unsaved = false, onAddVerses, onEditLyrics, onSaveAsSetlist, mediaFolders }: ScheduleSidebarProps) {
   const items = useWorkingSet((s) => s.workingItems);
   const selectedId = useWorkingSet((s) => s.selectedItemId);
   const tab = useLive((s) => s.live.activeTab);
@@ -71,7 +73,7 @@ export function ScheduleSidebar({ schedule, unsaved = false, onAddVerses, onEdit
           <TabPanel value="biblia">
             <BibleList items={items} selectedId={selectedId} onSelect={live.selectItem} onDelete={setDeleting} onAddVerses={onAddVerses} />
           </TabPanel>
-          <TabPanel value="midia">{null}</TabPanel>
+          <TabPanel value="midia">{mediaFolders ?? null}</TabPanel>
         </div>
       </Tabs>
       <ConfirmDialog

@@ -19,4 +19,10 @@ describe('what the centre column shows', () => {
   ] as const)('%s', (_, tab, browsing, selected, view) => {
     expect(centreView(tab, browsing, selected)).toEqual(view);
   });
+
+  it('gives the centre to the media browser while "Mídia" browses, when there is one', () => {
+    expect(centreView('midia', true, media, true)).toBe('mediaBrowser');
+    expect(centreView('midia', false, media, true)).toBe('slides');
+    expect(centreView('louvor', true, song, true)).toBe('slides');
+  });
 });

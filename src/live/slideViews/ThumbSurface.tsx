@@ -6,6 +6,7 @@ import { memo, useMemo, type CSSProperties } from 'react';
 import { isDesignSlide, isMediaSlide, type SlideValue } from '../../model/slideValue';
 import type { Theme } from '../../model/theme';
 import { displayAddress, isVideoAddress } from '../../render/backgroundSource';
+import { useMediaResolver } from '../../render/useMediaAddress';
 import { ShaderStill } from '../../render/ShaderStill';
 import { SlideContent } from '../../render/SlideContent';
 import { contextFromItem, type TokenItem } from '../../render/tokens';
@@ -23,6 +24,7 @@ const VERTICAL: Record<string, CSSProperties['justifyContent']> = { top: 'flex-s
 const HORIZONTAL: Record<string, CSSProperties['alignItems']> = { left: 'flex-start', right: 'flex-end' };
 
 const ThumbBackground = memo(function ThumbBackground({ theme, media }: { theme: Theme; media: boolean }) {
+  useMediaResolver();
   const opacity = typeof theme.backgroundImageOpacity === 'number' ? theme.backgroundImageOpacity : 1;
   if (theme.shaderId) return <ShaderStill shaderId={theme.shaderId} />;
   if (theme.backgroundImage) {

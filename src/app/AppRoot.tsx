@@ -32,6 +32,7 @@ import { controlServices, type ControlServices } from './controlPorts';
 import { windowLocalMedia } from './localMediaPorts';
 import { MediaBrowser } from '../shell/media/MediaBrowser';
 import { MediaLibraryProvider } from '../shell/media/MediaLibraryProvider';
+import { PickerMediaContext } from '../render/backgrounds/pickerMediaContext';
 import { MediaSidebar } from '../shell/media/MediaSidebar';
 import { useMenuActions } from './menuActions';
 import { createControlStore } from './store/createControlStore';
@@ -121,15 +122,17 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
           <ControlTitleBar operations={menuActions} checkForUpdate={checkForUpdate} ProfileMenu={ProfileMenu} />
           <div className="absolute inset-x-0 top-10 bottom-0">
             <AccountGate>
-              <MediaLibraryProvider media={media}>
-                <ControlWorkspace
-                  onOpenSchedules={openSchedules}
-                  onNewSchedule={openNewSchedule}
-                  onFeedback={openFeedback}
-                  onEditLyrics={songEditor.open}
-                  mediaSlots={MEDIA_SLOTS}
-                />
-              </MediaLibraryProvider>
+              <PickerMediaContext.Provider value={media}>
+                <MediaLibraryProvider media={media}>
+                  <ControlWorkspace
+                    onOpenSchedules={openSchedules}
+                    onNewSchedule={openNewSchedule}
+                    onFeedback={openFeedback}
+                    onEditLyrics={songEditor.open}
+                    mediaSlots={MEDIA_SLOTS}
+                  />
+                </MediaLibraryProvider>
+              </PickerMediaContext.Provider>
               <OpenScheduleDialog open={schedulesOpen} onClose={() => setSchedulesOpen(false)} />
               <NewScheduleDialog open={newScheduleOpen} onClose={() => setNewScheduleOpen(false)} />
             </AccountGate>

@@ -2,7 +2,8 @@
 // the tab of the theme's background and reports each choice as one BackgroundChoice; the caller
 // applies it (applyBackgroundChoice, then its own apply rule). The same picker sits in place (the
 // "Ao vivo" panel) or floats from a trigger (FloatingBackgroundPicker). The colour picker is the
-// caller's, so every colour field of the program shares one.
+// caller's, so every colour field of the program shares one; the media folder comes from
+// PickerMediaContext.
 import { useState, type ComponentType, type ReactElement } from 'react';
 import { Popover } from '../../lib/ui/Popover';
 import { TabPanel, Tabs } from '../../lib/ui/Tabs';
@@ -11,7 +12,9 @@ import { loadEffectDefaults } from '../shaderLibrary';
 import type { ShaderPreset } from '../shaderPresets';
 import type { UploadPicture } from './EditorControls';
 import { EffectEditor } from './EffectEditor';
-import { openingTab, type PickerTab } from './pickerRules';
+import { MediaTab } from './MediaTab';
+import type { PickerTile } from './pickerMedia';
+import { openingTab, type MediaKind, type PickerTab } from './pickerRules';
 import { ShaderTab } from './ShaderTab';
 
 export interface ColourPickerSlotProps {
@@ -27,6 +30,8 @@ export interface BackgroundPickerProps {
   ColourPicker: ComponentType<ColourPickerSlotProps>;
   /** Sends a picture for an effect's "Imagem de fundo" to the account's file storage. */
   upload: UploadPicture;
+  /** The schedule's media slides of a kind, listed after the media folder's files. */
+  scheduleMedia: (kind: MediaKind) => PickerTile[];
 }
 
 const TABS = [
@@ -35,7 +40,7 @@ const TABS = [
   { value: 'shaders', label: 'Shaders', icon: 'texture' },
 ] as const;
 
-export function BackgroundPicker({ theme, offerEffects, onChoice, ColourPicker, upload }: BackgroundPickerProps) {
+export function BackgroundPicker({ theme, offerEffects, onChoice, ColourPicker, upload, scheduleMedia }: BackgroundPickerProps) {
   const [tab, setTab] = useState<PickerTab>(() => openingTab(theme, offerEffects));
   const [editing, setEditing] = useState<ShaderPreset | null>(null);
   const choosePreset = (preset: ShaderPreset) =>
@@ -55,7 +60,7 @@ export function BackgroundPicker({ theme, offerEffects, onChoice, ColourPicker, 
           </div>
         </TabPanel>
         <TabPanel value="media">
-          <p className="p-2 text-xs text-white/50">Mídias Locais</p>
+          <MediaTab theme={theme} scheduleMedia={scheduleMedia} onChoice={onChoice} />
         </TabPanel>
         {offerEffects && (
           <TabPanel value="shaders">

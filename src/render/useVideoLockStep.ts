@@ -14,7 +14,8 @@ export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, cloc
     const current = { zeroAt, pausedAt: pausedAt ?? null };
     const correct = () => {
       const element = video.current;
-      if (!element || element.readyState < HAVE_METADATA) return;
+      // A jump still under way reports where it is going, not where the picture is.
+      if (!element || element.readyState < HAVE_METADATA || element.seeking) return;
       const correction = lockStepCorrection(current, sharedNow(), { position: element.currentTime, length: element.duration });
       if (correction.kind === 'seek') element.currentTime = correction.to;
       else if (element.playbackRate !== correction.rate) element.playbackRate = correction.rate;

@@ -19,6 +19,8 @@ packages=(
   xvfb xauth webkit2gtk-driver dbus-daemon at-spi2-core
   # a window manager (maximise needs one), key presses into native boxes, a test video
   openbox xdotool gstreamer1.0-tools gstreamer1.0-plugins-good
+  # background videos: H.264/AAC and the other usual codecs, GL upload; ffmpeg makes test clips
+  gstreamer1.0-plugins-bad gstreamer1.0-libav gstreamer1.0-gl ffmpeg
   # several real monitors for the output-window tests: Xorg with the dummy driver, xrandr, xprop
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils
   # fonts so text renders the same in every headless run

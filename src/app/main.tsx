@@ -16,7 +16,9 @@ import { hostFileAccess } from '../platform/hostFileAccess';
 import { installFileAccess } from '../lib/fileAccess';
 import { layoutStore } from '../render/layoutStore';
 import { setMediaAddressResolver } from '../render/backgroundSource';
+import { relocateSyncedMediaPath } from '../render/syncedMediaPath';
 import { assetAddress, assetBase } from '../platform/assets';
+import { documentDir, PROGRAM_FOLDER } from '../platform/paths';
 import { prepareControlStorage } from './controlPorts';
 
 // The control screen is most of the bundle; output windows, each in its own web process, never
@@ -53,9 +55,14 @@ if (isShell()) {
     void screenSetupStore().loadFromFile();
   }
   // Local pictures and videos are loaded through the host's media server; its address prefix is
-  // asked once, after which every local path maps to an address without a round trip.
-  assetBase().then(
-    (base) => setMediaAddressResolver((path) => (path.startsWith('/') ? assetAddress(base, path) : path)),
+  // asked once, after which every local path maps to an address without a round trip. A path into
+  // another computer's media folder (a synced theme) is read from this computer's.
+  Promise.all([assetBase(), documentDir().then((documents) => `${documents}/${PROGRAM_FOLDER}`, () => null)]).then(
+    ([base, programFolder]) =>
+      setMediaAddressResolver((stored) => {
+        const path = programFolder ? relocateSyncedMediaPath(stored, programFolder) : stored;
+        return path.startsWith('/') ? assetAddress(base, path) : path;
+      }),
     (error: unknown) => console.warn('Não foi possível obter o endereço de mídias locais:', error),
   );
 }

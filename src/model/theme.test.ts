@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import {
-  DEFAULT_THEME, effectiveTheme, normaliseTheme, stampStyledTheme, withBackgroundChoice, withExclusiveBackground, type BackgroundChoice,
+  DEFAULT_THEME, effectiveTheme, normaliseTheme, stampStyledTheme, applyBackgroundChoice, withExclusiveBackground, type BackgroundChoice,
 } from './theme';
 
 describe('normaliseTheme', () => {
@@ -81,14 +81,21 @@ describe('picture over animated background', () => {
   });
 });
 
-describe('withBackgroundChoice', () => {
-  const start = { backgroundColor: '#111111', backgroundImage: '/a.png', shaderId: 'water', shaderProps: { speed: 2 } };
+describe('applyBackgroundChoice', () => {
+  const start = { backgroundColor: '#111111', backgroundImage: '/a.png', backgroundImageOpacity: 0.5, shaderId: 'water', shaderProps: { speed: 2 } };
   it.each<[string, BackgroundChoice, object]>([
     ['a colour removes picture and animation', { kind: 'color', color: '#FF0000' }, { backgroundColor: '#FF0000', backgroundImage: null, shaderId: null, shaderProps: {} }],
-    ['an animation takes its defaults and removes the picture', { kind: 'animated', shaderId: 'dot-grid', defaults: { size: 6 } }, { backgroundColor: '#111111', backgroundImage: null, shaderId: 'dot-grid', shaderProps: { size: 6 } }],
-    ['a picture or video removes the animation', { kind: 'picture', url: '/b.mp4' }, { backgroundColor: '#111111', backgroundImage: '/b.mp4', shaderId: null, shaderProps: {} }],
-    ['removing the animation empties its parameters', { kind: 'removeAnimated' }, { backgroundColor: '#111111', backgroundImage: '/a.png', shaderId: null, shaderProps: {} }],
+    ['an effect takes the given parameters and removes the picture', { kind: 'animated', shaderId: 'dot-grid', props: { size: 6 } }, { backgroundImage: null, shaderId: 'dot-grid', shaderProps: { size: 6 } }],
+    ['a picture or video removes the animation', { kind: 'picture', url: '/b.mp4' }, { backgroundImage: '/b.mp4', shaderId: null, shaderProps: {} }],
+    ['"Vazio" empties the parameters and keeps the picture', { kind: 'removeAnimated' }, { backgroundImage: '/a.png', shaderId: null, shaderProps: {} }],
+    ['"Remover Fundo" keeps colour and opacity', { kind: 'removePicture' }, { backgroundColor: '#111111', backgroundImage: null, backgroundImageOpacity: 0.5 }],
+    ['opacity is held between 0 and 1', { kind: 'opacity', opacity: 1.4 }, { backgroundImage: '/a.png', backgroundImageOpacity: 1 }],
   ])('%s', (_, choice, expected) => {
-    expect(withBackgroundChoice(start, choice)).toEqual(expected);
+    expect(applyBackgroundChoice(start, choice)).toMatchObject(expected);
+  });
+
+  it('"Dot Grid" then "Vazio" leaves no effect and no parameters', () => {
+    const dots = applyBackgroundChoice(start, { kind: 'animated', shaderId: 'dot-grid', props: { size: 6 } });
+    expect(applyBackgroundChoice(dots, { kind: 'removeAnimated' })).toMatchObject({ shaderId: null, shaderProps: {}, backgroundImage: null });
   });
 });

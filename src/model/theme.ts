@@ -144,27 +144,36 @@ export function stampStyledTheme<T extends ThemeOverrides>(theme: T, now: number
   return { ...withExclusiveBackground(theme), clientUpdatedAt: now };
 }
 
-/** One choice of the "Fundo" picker of the live screen. */
+/** One choice of the background picker ("Cores", "Mídia", "Shaders" and the effect editor). */
 export type BackgroundChoice =
   | { kind: 'color'; color: string }
-  /** `defaults` are the effect's default parameters (the renderer's table). */
-  | { kind: 'animated'; shaderId: string; defaults: ShaderProps }
+  /** An effect with its parameters: its defaults from a tile, the edited values from "APLICAR". */
+  | { kind: 'animated'; shaderId: string; props: ShaderProps }
+  /** "Vazio". */
+  | { kind: 'removeAnimated' }
+  /** A picture or video: its full path, else its address. */
   | { kind: 'picture'; url: string }
-  | { kind: 'removeAnimated' };
+  /** "Remover Fundo". */
+  | { kind: 'removePicture' }
+  | { kind: 'opacity'; opacity: number };
 
 /**
  * A theme's background after one choice of the picker. The sides a choice clears are written as
  * null (and empty parameters) so that the result, laid over another theme, clears them there too.
  */
-export function withBackgroundChoice<T extends ThemeOverrides>(theme: T, choice: BackgroundChoice): T {
+export function applyBackgroundChoice<T extends ThemeOverrides>(theme: T, choice: BackgroundChoice): T {
   switch (choice.kind) {
     case 'color':
       return { ...theme, backgroundColor: choice.color, backgroundImage: null, shaderId: null, shaderProps: {} };
     case 'animated':
-      return { ...theme, shaderId: choice.shaderId, shaderProps: { ...choice.defaults }, backgroundImage: null };
-    case 'picture':
-      return { ...theme, backgroundImage: choice.url, shaderId: null, shaderProps: {} };
+      return { ...theme, shaderId: choice.shaderId, shaderProps: { ...choice.props }, backgroundImage: null };
     case 'removeAnimated':
       return { ...theme, shaderId: null, shaderProps: {} };
+    case 'picture':
+      return { ...theme, backgroundImage: choice.url, shaderId: null, shaderProps: {} };
+    case 'removePicture':
+      return { ...theme, backgroundImage: null };
+    case 'opacity':
+      return { ...theme, backgroundImageOpacity: Math.min(1, Math.max(0, choice.opacity)) };
   }
 }

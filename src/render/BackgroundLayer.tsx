@@ -1,12 +1,15 @@
 // The background of a surface: nothing, a solid colour, or the theme's background (its colour,
 // or black under an animated background, picture or video). In "live" mode a background video
-// obeys the operator's background-video controls and the "bg-video-seek" window event.
+// obeys the operator's background-video controls and the "bg-video-seek" window event, and
+// keeps in step with the clock of the video on the air (every output shows the same frame).
 import { useEffect, useRef } from 'react';
 import { AnimatedBackground } from './AnimatedBackground';
 import { displayAddress, isVideoAddress } from './backgroundSource';
 import { useMediaResolver } from './useMediaAddress';
 import type { BackgroundVideoState, LayoutBackground, RenderMode } from '../model/layoutTypes';
 import { ShaderStill } from './ShaderStill';
+import { useVideoLockStep } from './useVideoLockStep';
+import type { BgVideoClock } from './videoClock';
 import type { Theme } from '../model/theme';
 
 export const BG_VIDEO_SEEK_EVENT = 'bg-video-seek';
@@ -17,10 +20,12 @@ interface BackgroundVideoProps {
   opacity: number;
   live: boolean;
   state: BackgroundVideoState | null | undefined;
+  clock: BgVideoClock | null | undefined;
 }
 
-function BackgroundVideo({ address, opacity, live, state }: BackgroundVideoProps) {
+function BackgroundVideo({ address, opacity, live, state, clock }: BackgroundVideoProps) {
   const video = useRef<HTMLVideoElement>(null);
+  useVideoLockStep(video, live ? clock : null);
   const controlled = live && !!state;
   const playing = state?.playing;
   const volume = state?.volume;
@@ -64,9 +69,10 @@ export interface BackgroundLayerProps {
   theme: Theme;
   mode: RenderMode;
   bgVideoState?: BackgroundVideoState | null;
+  bgVideoClock?: BgVideoClock | null;
 }
 
-export function BackgroundLayer({ background, theme, mode, bgVideoState }: BackgroundLayerProps) {
+export function BackgroundLayer({ background, theme, mode, bgVideoState, bgVideoClock }: BackgroundLayerProps) {
   useMediaResolver();
   const source = background?.source;
   if (source === 'none') return null;
@@ -88,7 +94,7 @@ export function BackgroundLayer({ background, theme, mode, bgVideoState }: Backg
   } else if (picture) {
     const address = displayAddress(picture);
     drawn = isVideoAddress(address) || isVideoAddress(picture)
-      ? <BackgroundVideo key={address} address={address} opacity={opacity} live={mode === 'live'} state={bgVideoState} />
+      ? <BackgroundVideo key={address} address={address} opacity={opacity} live={mode === 'live'} state={bgVideoState} clock={bgVideoClock} />
       : <img src={address} alt="" draggable={false} style={{ ...COVER, opacity }} />;
   }
 

@@ -19,6 +19,7 @@ import type { Theme } from '../model/theme';
 import { contextFromSlideData, isMediaContent, type TokenContext } from './tokens';
 import { LAYOUT_PIXEL_VAR, layoutPixelDefinition, percent } from './units';
 import { useClock } from './useClock';
+import type { BgVideoClock } from './videoClock';
 
 export interface SlideRendererProps {
   layout: Layout;
@@ -26,6 +27,8 @@ export interface SlideRendererProps {
   data: SlideData;
   mode?: RenderMode;
   bgVideoState?: BackgroundVideoState | null;
+  /** Where the background video on the air stands ("live" mode keeps in step with it). */
+  bgVideoClock?: BgVideoClock | null;
   showControls?: boolean;
   unitBasis?: UnitBasis;
   transparent?: boolean;
@@ -94,7 +97,7 @@ function LayerBox({ layer, children }: { layer: LayoutLayer; children: ReactNode
 }
 
 export function SlideRenderer({
-  layout, theme, data, mode = 'preview', bgVideoState = null, showControls = false, unitBasis = 'width', transparent = false,
+  layout, theme, data, mode = 'preview', bgVideoState = null, bgVideoClock = null, showControls = false, unitBasis = 'width', transparent = false,
 }: SlideRendererProps) {
   const content = data?.content;
   const now = useClock(surfaceNeedsClock(layout, content));
@@ -120,7 +123,7 @@ export function SlideRenderer({
         [LAYOUT_PIXEL_VAR as string]: layoutPixelDefinition(unitBasis),
       } as CSSProperties}
     >
-      {showBackground && <BackgroundLayer background={layout?.background} theme={theme} mode={mode} bgVideoState={bgVideoState} />}
+      {showBackground && <BackgroundLayer background={layout?.background} theme={theme} mode={mode} bgVideoState={bgVideoState} bgVideoClock={bgVideoClock} />}
       <Overlay overlay={layout?.overlay} />
       {layers.map((layer) => (
         <LayerBox key={layer.id} layer={layer}>

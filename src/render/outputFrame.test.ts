@@ -15,7 +15,7 @@ const media: ProjectedItem = { type: 'media', title: 'foto.png', artist: 'Mídia
 
 const on = INITIAL_OUTPUT_STATE;
 function frame(item: ProjectedItem | null, output: Partial<OutputState> = {}, slideIndex = 0, kind: OutputKind = 'main') {
-  const input: FrameInput = { item, slideIndex, theme, output: { ...on, ...output }, bgVideo: DEFAULT_BG_VIDEO };
+  const input: FrameInput = { item, slideIndex, theme, output: { ...on, ...output }, bgVideo: DEFAULT_BG_VIDEO, bgVideoClock: null };
   return buildOutputFrame(input, kind, layout);
 }
 

@@ -9,6 +9,7 @@ import { normaliseTheme, type Theme } from '../model/theme';
 import { isRecord } from '../lib/isRecord';
 import type { OutputState } from './outputState';
 import { passageReference } from './passageReference';
+import { restoreClock, type BgVideoClock } from './videoClock';
 
 export interface OutputFrame {
   theme: Theme;
@@ -24,6 +25,8 @@ export interface OutputFrame {
   slideIndex: number;
   totalSlides: number;
   bgVideoState: BackgroundVideoState;
+  /** Where the background video on the air stands; null when none is on the air. */
+  bgVideoClock: BgVideoClock | null;
 }
 
 /** The projected display item: its `slides` are the display slides the outputs step through. */
@@ -41,6 +44,7 @@ export interface Projection {
 export interface FrameInput extends Projection {
   output: OutputState;
   bgVideo: BackgroundVideoState;
+  bgVideoClock: BgVideoClock | null;
 }
 
 const isSong = (item: ProjectedItem): boolean => item.type === undefined || item.type === 'lyrics';
@@ -63,7 +67,7 @@ export function outputKind({ forcedType, label }: KindSource): OutputKind {
 }
 
 export function buildOutputFrame(input: FrameInput, type: OutputKind, layout: Layout): OutputFrame {
-  const { item, slideIndex, theme, output, bgVideo } = input;
+  const { item, slideIndex, theme, output, bgVideo, bgVideoClock } = input;
   const slides = Array.isArray(item?.slides) ? item.slides : [];
   const slide: SlideValue = slides[slideIndex] ?? '';
   const next: SlideValue = slides[slideIndex + 1] ?? '';
@@ -79,6 +83,7 @@ export function buildOutputFrame(input: FrameInput, type: OutputKind, layout: La
     slideIndex: item ? slideIndex : 0,
     totalSlides: slides.length,
     bgVideoState: bgVideo,
+    bgVideoClock,
   };
   if (item && isSong(item)) {
     frame.songTitle = cleanText(item.title);
@@ -114,6 +119,7 @@ export function restoreFrame(value: unknown, layoutFor: (kind: OutputKind) => La
     slideIndex: count(value.slideIndex),
     totalSlides: count(value.totalSlides),
     bgVideoState: isRecord(value.bgVideoState) ? (value.bgVideoState as BackgroundVideoState) : {},
+    bgVideoClock: restoreClock(value.bgVideoClock),
   };
   for (const field of ['songTitle', 'songArtist', 'songTone'] as const) {
     const found = text(value[field]);

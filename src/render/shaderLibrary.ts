@@ -46,3 +46,8 @@ export function effectDefaultParameters(library: ShaderLibrary, shaderId: string
   const first = Array.isArray(presets) ? (presets[0] as { params?: Record<string, unknown> } | undefined) : undefined;
   return first?.params ? paramsFromLibraryPreset(first.params) : {};
 }
+
+/** The default parameters of an effect, loading the library only for effects without a row. */
+export async function loadEffectDefaults(shaderId: string): Promise<ShaderProps> {
+  return defaultShaderProps(shaderId) ?? effectDefaultParameters(await loadShaderLibrary(), shaderId);
+}

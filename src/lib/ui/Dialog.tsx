@@ -15,7 +15,7 @@ import { Icon } from './Icon';
 import { IconButton } from './IconButton';
 import { useEscapeClose } from './useEscapeClose';
 
-export type DialogSize = 'small' | 'medium' | 'large' | 'xlarge' | 'gallery';
+export type DialogSize = 'small' | 'medium' | 'large' | 'xlarge' | 'gallery' | 'editor';
 
 const SIZE_CLASS: Record<DialogSize, string> = {
   small: 'max-w-[420px] max-h-[calc(100vh-72px)]',
@@ -23,6 +23,8 @@ const SIZE_CLASS: Record<DialogSize, string> = {
   large: 'max-w-[920px] max-h-[calc(100vh-72px)]',
   xlarge: 'max-w-[1240px] max-h-[calc(100vh-72px)]',
   gallery: 'max-w-[1140px] max-h-[min(860px,calc(100vh-72px))]',
+  /** A work surface: 95 % by 92 % of the window, at most 1200 by 700 px. */
+  editor: '!w-[95vw] max-w-[1200px] !h-[92vh] !max-h-[700px]',
 };
 
 export interface DialogProps {

@@ -1,21 +1,21 @@
 // The "Vídeo de Fundo" bar: the operator's controls of a theme's background video on the
 // outputs. The control window keeps its own hidden, silent copy of the video only to know its
-// position and length; the sound is heard on the projectors alone.
+// position and length; the sound is heard on the projectors alone. While its video is the one on
+// the air, the copy keeps in step with the outputs' clock, so the slider shows what they show.
 import { useEffect, useRef, useState } from 'react';
 import { Icon } from '../../lib/ui/Icon';
 import { Tooltip } from '../../lib/ui/Tooltip';
-import { displayAddress, isVideoAddress } from '../../render/backgroundSource';
+import { displayAddress } from '../../render/backgroundSource';
 import { clockText, videoFileName, volumeIcon } from '../../render/outputState';
+import { useVideoLockStep } from '../../render/useVideoLockStep';
 import { useProjection, useProjectionActions } from './useProjection';
-
-/** The background video of a theme, or null when its background is not a video. */
-export const themeVideo = (backgroundImage: string | null | undefined): string | null =>
-  backgroundImage && isVideoAddress(backgroundImage) ? backgroundImage : null;
 
 export function BackgroundVideoBar({ video }: { video: string }) {
   const state = useProjection((s) => s.bgVideo);
   const { setVideoPlaying, setVideoMuted, setVideoVolume, seekVideo } = useProjectionActions();
   const copy = useRef<HTMLVideoElement>(null);
+  const clock = useProjection((s) => (s.onAirVideo === video ? s.bgVideoClock : null));
+  useVideoLockStep(copy, clock);
   const [position, setPosition] = useState(0);
   const [length, setLength] = useState<number | null>(null);
 

@@ -29,7 +29,7 @@ export function LivePanel({ backgroundPicker }: { backgroundPicker?: ReactNode }
   const output = useProjection((s) => s.output);
   const { toggleClearText, toggleClearBg, toggleLive, restore } = useProjectionActions();
   return (
-    <aside data-testid="live-panel" className="flex w-[280px] shrink-0 flex-col gap-4 border-l border-line bg-surface p-4 text-white">
+    <aside data-testid="live-panel" className="flex w-[280px] shrink-0 flex-col gap-4 overflow-y-auto border-l border-line bg-surface p-4 text-white">
       <header className="flex items-center gap-2">
         <span className={`h-2.5 w-2.5 rounded-full ${output.isLive ? 'animate-pulse bg-red-500' : 'bg-white/20'}`} />
         <h2 className="text-sm font-bold uppercase tracking-wide">Ao vivo</h2>

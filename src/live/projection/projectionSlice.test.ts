@@ -86,7 +86,7 @@ interface Harness {
   listed: { records: ScreenRecord[] };
 }
 
-function harness(options: { saved?: Record<string, ScreenRecord>; openLabels?: string[]; native?: boolean } = {}): Harness {
+function harness(options: { saved?: Record<string, ScreenRecord>; openLabels?: string[]; native?: boolean; clock?: () => number } = {}): Harness {
   let state = projectionSlice.initial;
   const posted: ProjectorMessage[] = [];
   let handler: (m: ProjectorMessage) => void = () => {};
@@ -103,7 +103,7 @@ function harness(options: { saved?: Record<string, ScreenRecord>; openLabels?: s
     listMonitors: () => Promise.resolve({ records: listed.records, denied: false }),
     onMonitorsChanged: (l) => ((monitorsListener = l), () => {}),
     publishBroadcast: (s) => published.push(s),
-    clock: () => 1000,
+    clock: options.clock ?? (() => 1000),
     savedOutputs: { load: () => saved.value, save: (v) => (saved.value = v) },
     openWindowLabels: () => Promise.resolve(options.openLabels ?? []),
   };
@@ -182,6 +182,30 @@ describe('projection controller', () => {
       expect(h.state().bgVideo).toMatchObject({ playing: false, muted: false, volume: 0.8 });
       h.actions.resetVideo();
       expect(h.state().bgVideo).toEqual({ playing: true, muted: true, volume: 0.5, seekTo: null });
+    });
+
+    it('starts the clock when a video goes on the air and moves it by pause, play and seek only', () => {
+      let now = 10_000;
+      const h = harness({ clock: () => now });
+      h.actions.activate(DUMMY1, 'main');
+      const looping = { ...defaultTheme(), backgroundImage: '/midia/videos/culto.mp4' };
+      h.actions.setProjection(song, 0, looping);
+      expect(h.frames().DUMMY1.bgVideoClock).toEqual({ zeroAt: 10_000, pausedAt: null });
+      now = 13_000;
+      h.actions.setProjection(song, 1, { ...looping, fontSize: 60 });
+      h.actions.resetVideo();
+      expect(h.frames().DUMMY1.bgVideoClock).toEqual({ zeroAt: 10_000, pausedAt: null });
+      h.actions.setVideoPlaying(false);
+      expect(h.frames().DUMMY1.bgVideoClock).toEqual({ zeroAt: 10_000, pausedAt: 3 });
+      now = 20_000;
+      h.actions.setVideoPlaying(true);
+      expect(h.frames().DUMMY1.bgVideoClock).toEqual({ zeroAt: 17_000, pausedAt: null });
+      h.actions.seekVideo(1);
+      expect(h.frames().DUMMY1.bgVideoClock).toEqual({ zeroAt: 19_000, pausedAt: null });
+      h.actions.setProjection(song, 0, { ...looping, backgroundImage: '/midia/videos/outro.webm' });
+      expect(h.frames().DUMMY1.bgVideoClock).toEqual({ zeroAt: 20_000, pausedAt: null });
+      h.actions.setProjection(song, 0, defaultTheme());
+      expect(h.frames().DUMMY1.bgVideoClock).toBeNull();
     });
   });
 });

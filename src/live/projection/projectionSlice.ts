@@ -16,6 +16,9 @@ import {
   INITIAL_OUTPUT_STATE, SEEK_HOLD_MS, defaultVideoState, restoredOutput, sameVideoState, toggledOutput, withSeek, withVolume,
   type LiveVideoState, type OutputState, type OutputSwitch,
 } from '../../render/outputState';
+import {
+  backgroundVideoOf, clockOnAir, clockPaused, clockPlaying, clockSeeked, type BgVideoClock,
+} from '../../render/videoClock';
 import { buildBroadcastState } from '../broadcastState';
 import type { ProjectorChannel, ProjectorMessage } from './projectorChannel';
 import { OutputWindows, type OutputWindowPorts } from './outputWindows';
@@ -40,6 +43,9 @@ export interface ProjectionState {
   theme: Theme;
   output: OutputState;
   bgVideo: LiveVideoState;
+  /** The background video on the air (the projected theme's) and where it stands. */
+  onAirVideo: string | null;
+  bgVideoClock: BgVideoClock | null;
   /** Open outputs by id: a record here means its window is open or opening. */
   outputs: Record<string, ScreenRecord>;
   /** Ids taken back after a reload, left out of the frames until the projection changes. */
@@ -98,6 +104,8 @@ export const initialProjection = (): ProjectionState => ({
   theme: defaultTheme(),
   output: { ...INITIAL_OUTPUT_STATE },
   bgVideo: defaultVideoState(),
+  onAirVideo: null,
+  bgVideoClock: null,
   outputs: {},
   adopted: [],
   monitors: null,
@@ -108,7 +116,9 @@ export const initialProjection = (): ProjectionState => ({
 
 /** The frames of every open output (and the wide screen while on), as one snapshot. */
 export function buildFrames(state: ProjectionState, layoutFor: (kind: string) => Layout): Record<string, OutputFrame> {
-  const input: FrameInput = { item: state.item, slideIndex: state.slideIndex, theme: state.theme, output: state.output, bgVideo: state.bgVideo };
+  const input: FrameInput = {
+    item: state.item, slideIndex: state.slideIndex, theme: state.theme, output: state.output, bgVideo: state.bgVideo, bgVideoClock: state.bgVideoClock,
+  };
   const frames: Record<string, OutputFrame> = {};
   for (const record of Object.values(state.outputs)) {
     if (state.adopted.includes(record.id)) continue;
@@ -132,6 +142,25 @@ export const withOutput = (state: ProjectionState, record: ScreenRecord, kind: O
 export function withoutOutputs(state: ProjectionState, ids: string[]): ProjectionState {
   const outputs = Object.fromEntries(Object.entries(state.outputs).filter(([id]) => !ids.includes(id)));
   return { ...state, outputs, adopted: state.adopted.filter((id) => !ids.includes(id)) };
+}
+
+/**
+ * The projection with a new effective theme. The clock starts when another video goes on the air
+ * and is left alone while the same one stays (another item with the same background keeps it
+ * looping where it is).
+ */
+export function withProjectedTheme(state: ProjectionState, theme: Theme, now: number): ProjectionState {
+  const video = backgroundVideoOf(theme);
+  if (video === state.onAirVideo) return { ...state, theme };
+  return { ...state, theme, onAirVideo: video, bgVideoClock: video ? clockOnAir(now, state.bgVideo.playing) : null };
+}
+
+/** The video state after a control, with the clock moved by play, pause and a seek to `seekTo`. */
+export function withVideoControl(state: ProjectionState, bgVideo: LiveVideoState, now: number, seekTo?: number): ProjectionState {
+  let clock = state.bgVideoClock;
+  if (clock && bgVideo.playing !== state.bgVideo.playing) clock = bgVideo.playing ? clockPlaying(clock, now) : clockPaused(clock, now);
+  if (clock && seekTo !== undefined) clock = clockSeeked(clock, seekTo, now);
+  return { ...state, bgVideo, bgVideoClock: clock };
 }
 
 /** Open outputs whose monitor is no longer listed. */
@@ -216,9 +245,11 @@ export const projectionSlice: SliceDefinition<'projection', ProjectionState, Pro
     const toggle = (which: OutputSwitch) => change((s) => ({ ...s, output: toggledOutput(s.output, which) }));
     // A control that changes nothing (choosing another item with the video already reset) sends
     // no frame: every frame costs each output a redraw.
-    const video = (operation: (v: LiveVideoState) => LiveVideoState) => {
+    const video = (operation: (v: LiveVideoState) => LiveVideoState, seekTo?: number) => {
       const next = operation(get().bgVideo);
-      if (!sameVideoState(next, get().bgVideo)) change((s) => ({ ...s, bgVideo: next }), { broadcast: false });
+      if (seekTo !== undefined || !sameVideoState(next, get().bgVideo)) {
+        change((s) => withVideoControl(s, next, ports.clock(), seekTo), { broadcast: false });
+      }
     };
 
     return {
@@ -235,7 +266,7 @@ export const projectionSlice: SliceDefinition<'projection', ProjectionState, Pro
         return () => stops.forEach((stop) => stop());
       },
       setProjection(displayItem, index, effectiveTheme) {
-        change((s) => ({ ...s, item: displayItem, slideIndex: index, theme: effectiveTheme, adopted: [] }));
+        change((s) => ({ ...withProjectedTheme(s, effectiveTheme, ports.clock()), item: displayItem, slideIndex: index, adopted: [] }));
       },
       toggleClearText: () => toggle('clearText'),
       toggleClearBg: () => toggle('clearBg'),
@@ -246,7 +277,7 @@ export const projectionSlice: SliceDefinition<'projection', ProjectionState, Pro
       setVideoMuted: (muted) => video((v) => ({ ...v, muted })),
       seekVideo(seconds) {
         if (seekTimer) clearTimeout(seekTimer);
-        video((v) => withSeek(v, seconds));
+        video((v) => withSeek(v, seconds), seconds);
         ports.channel.post({ type: 'BG_VIDEO_SEEK', time: seconds });
         seekTimer = setTimeout(() => {
           seekTimer = null;

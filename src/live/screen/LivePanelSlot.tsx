@@ -2,6 +2,7 @@
 // off the right edge and slides in over the content from its handle, so the slides keep the room.
 import { useState } from 'react';
 import { useWindowNarrowerThan } from '../../lib/useWindowWidth';
+import { LiveBackgroundPicker } from '../projection/LiveBackgroundPicker';
 import { LivePanel } from '../projection/LivePanel';
 import { useProjection } from '../projection/useProjection';
 
@@ -12,7 +13,7 @@ export function LivePanelSlot() {
   const narrow = useWindowNarrowerThan(LIVE_DRAWER_BELOW_PX);
   const [open, setOpen] = useState(false);
   const isLive = useProjection((s) => s.output.isLive);
-  if (!narrow) return <LivePanel />;
+  if (!narrow) return <LivePanel backgroundPicker={<LiveBackgroundPicker />} />;
   return (
     <div
       data-testid="live-drawer"
@@ -30,7 +31,7 @@ export function LivePanelSlot() {
         AO VIVO
       </button>
       <div inert={!open} className="flex">
-        <LivePanel />
+        <LivePanel backgroundPicker={<LiveBackgroundPicker />} />
       </div>
     </div>
   );

@@ -8,7 +8,8 @@ import { useCallback, useEffect, useMemo, useRef, useState, type MouseEvent, typ
 import type { SelectedDisplayItem } from '../control/liveDerived';
 import { useLive, useLiveActions } from '../control/useLive';
 import { AddMediaButton } from '../media/AddMediaButton';
-import { BackgroundVideoBar, themeVideo } from '../projection/BackgroundVideoBar';
+import { BackgroundVideoBar } from '../projection/BackgroundVideoBar';
+import { backgroundVideoOf } from '../../render/videoClock';
 import { editsOffered, useSlideEditActions } from '../slideEdits/useSlideEdits';
 import { clickSlide } from './multiSelection';
 import { Filmstrip } from './Filmstrip';
@@ -92,7 +93,7 @@ function Panel({ item, slots }: { item: SelectedDisplayItem; slots: SlideViewsPr
     },
     () => setPicked([]),
   );
-  const video = themeVideo(theme.backgroundImage);
+  const video = backgroundVideoOf(theme);
 
   let body: ReactNode;
   if (mode === 'list') {

@@ -1,7 +1,9 @@
 // What the media tab (tree) and the media browser (centre) share: the library module, the
-// selected folder, and a counter that tells the browser to read its folder again from disk.
+// selected folder, and a counter that tells the browser to read its folder again from disk. The
+// background pickers below get the same library module.
 import { createContext, useContext, useMemo, useState, type ReactNode } from 'react';
 import type { LocalMedia } from '../../platform/localMedia';
+import { PickerMediaContext } from '../../render/backgrounds/pickerMediaContext';
 
 interface MediaLibraryState {
   media: LocalMedia;
@@ -22,7 +24,11 @@ export function MediaLibraryProvider({ media, children }: { media: LocalMedia; c
     () => ({ media, folder, selectFolder, reloads, reloadBrowser: () => setReloads((n) => n + 1) }),
     [media, folder, reloads],
   );
-  return <MediaLibraryContext.Provider value={value}>{children}</MediaLibraryContext.Provider>;
+  return (
+    <MediaLibraryContext.Provider value={value}>
+      <PickerMediaContext.Provider value={media}>{children}</PickerMediaContext.Provider>
+    </MediaLibraryContext.Provider>
+  );
 }
 
 export function useMediaLibrary(): MediaLibraryState {

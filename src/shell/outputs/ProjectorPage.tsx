@@ -24,7 +24,7 @@ const layoutFor = (kind: string) => layoutStore().layoutForOutput(kind);
 
 const defaultFrame = (): OutputFrame => ({
   theme: defaultTheme(), content: '', nextContent: '', reference: '', isLive: true, type: 'main',
-  layout: layoutFor('main'), slideIndex: 0, totalSlides: 0, bgVideoState: DEFAULT_BG_VIDEO,
+  layout: layoutFor('main'), slideIndex: 0, totalSlides: 0, bgVideoState: DEFAULT_BG_VIDEO, bgVideoClock: null,
 });
 
 interface Shown {
@@ -116,7 +116,7 @@ export function ProjectorPage({ outputId }: { outputId: string }) {
       <div data-testid="aspect-box" style={{ position: 'relative', ...box }}>
         {frame.isLive && (
           <FrameBoundary key={attempt} onFailure={onFailure}>
-            <SlideRenderer layout={frame.layout} theme={frame.theme} data={data} mode="live" bgVideoState={frame.bgVideoState} />
+            <SlideRenderer layout={frame.layout} theme={frame.theme} data={data} mode="live" bgVideoState={frame.bgVideoState} bgVideoClock={frame.bgVideoClock} />
             <Drawn onDrawn={onDrawn} />
           </FrameBoundary>
         )}

@@ -1,0 +1,32 @@
+// Keeps a looping <video> in step with the background video clock: checked at once when the
+// clock changes and every 250 ms after, as the clock's rules say (jump when far off, a slightly
+// changed rate when near). Without a clock the element is left to itself.
+import { useEffect, type RefObject } from 'react';
+import { LOCK_STEP_INTERVAL_MS, lockStepCorrection, sharedNow, type BgVideoClock } from './videoClock';
+
+const HAVE_METADATA = 1;
+
+export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, clock: BgVideoClock | null | undefined): void {
+  const zeroAt = clock?.zeroAt;
+  const pausedAt = clock?.pausedAt;
+  useEffect(() => {
+    if (zeroAt === undefined) return;
+    const current = { zeroAt, pausedAt: pausedAt ?? null };
+    const correct = () => {
+      const element = video.current;
+      // A jump still under way reports where it is going, not where the picture is.
+      if (!element || element.readyState < HAVE_METADATA || element.seeking) return;
+      const correction = lockStepCorrection(current, sharedNow(), { position: element.currentTime, length: element.duration });
+      if (correction.kind === 'seek') element.currentTime = correction.to;
+      else if (element.playbackRate !== correction.rate) element.playbackRate = correction.rate;
+    };
+    correct();
+    const timer = setInterval(correct, LOCK_STEP_INTERVAL_MS);
+    const element = video.current;
+    element?.addEventListener('loadedmetadata', correct);
+    return () => {
+      clearInterval(timer);
+      element?.removeEventListener('loadedmetadata', correct);
+    };
+  }, [video, zeroAt, pausedAt]);
+}

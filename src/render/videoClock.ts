@@ -1,0 +1,90 @@
+// The shared clock of the background video on the air, so every output and the control window's
+// hidden copy show the same frame. One time base everywhere: `performance.timeOrigin +
+// performance.now()`, which windows of one program share (each page's origin plus its own
+// monotonic time). The clock says when position 0 played (a looping video then stands at that
+// distance modulo its length) or, while paused, the position it stands at. Each player corrects
+// itself to it every 250 ms: a large gap is jumped, a small one closed by playing slightly faster
+// or slower, so nobody sees a jump during the service. Pure.
+import { isVideoAddress } from './backgroundSource';
+
+export interface BgVideoClock {
+  /** The instant (ms on the shared time base) when position 0 played. */
+  zeroAt: number;
+  /** The position in seconds while paused; null while playing. */
+  pausedAt: number | null;
+}
+
+/** How often players compare themselves with the clock. */
+export const LOCK_STEP_INTERVAL_MS = 250;
+/** Further off than this, a player jumps. */
+export const SEEK_BEYOND_S = 0.5;
+/** Nearer than this, a player is in step and plays at its normal rate. */
+export const IN_STEP_WITHIN_S = 0.04;
+/** How much faster or slower a player runs to close a small gap. */
+export const RATE_NUDGE = 0.05;
+
+/** The theme's background video, or null when its background is not a video. */
+export const backgroundVideoOf = (theme: { backgroundImage?: string | null }): string | null =>
+  theme.backgroundImage && isVideoAddress(theme.backgroundImage) ? theme.backgroundImage : null;
+
+/** The shared time base in milliseconds. */
+export const sharedNow = (): number => performance.timeOrigin + performance.now();
+
+/** The clock of a video that goes on the air now, playing or paused at its start. */
+export const clockOnAir = (now: number, playing: boolean): BgVideoClock => ({ zeroAt: now, pausedAt: playing ? null : 0 });
+
+/** The position in seconds, not yet wrapped by the video's length. */
+export const clockPosition = (clock: BgVideoClock, now: number): number =>
+  clock.pausedAt ?? (now - clock.zeroAt) / 1000;
+
+export function clockSeeked(clock: BgVideoClock, seconds: number, now: number): BgVideoClock {
+  return clock.pausedAt === null ? { zeroAt: now - seconds * 1000, pausedAt: null } : { ...clock, pausedAt: seconds };
+}
+
+export function clockPaused(clock: BgVideoClock, now: number): BgVideoClock {
+  return clock.pausedAt === null ? { ...clock, pausedAt: clockPosition(clock, now) } : clock;
+}
+
+export function clockPlaying(clock: BgVideoClock, now: number): BgVideoClock {
+  return clock.pausedAt === null ? clock : { zeroAt: now - clock.pausedAt * 1000, pausedAt: null };
+}
+
+const wrap = (seconds: number, length: number): number => ((seconds % length) + length) % length;
+
+export type LockStepCorrection =
+  | { kind: 'seek'; to: number }
+  | { kind: 'rate'; rate: number };
+
+export interface PlayerReading {
+  /** The player's `currentTime`. */
+  position: number;
+  /** The video's length in seconds. */
+  length: number;
+}
+
+/**
+ * What a player does to meet the clock. The gap is measured the short way round the loop, so a
+ * player at 0.1 s and a clock at 9.9 s of a 10 s video are 0.2 s apart, not 9.8 s. A paused
+ * player only jumps (a rate moves nothing); `useRate` false makes every gap beyond the in-step
+ * margin a jump, for players whose rate changes stutter.
+ */
+export function lockStepCorrection(clock: BgVideoClock, now: number, player: PlayerReading, useRate = true): LockStepCorrection {
+  const { position, length } = player;
+  if (!(length > 0) || !Number.isFinite(length)) return { kind: 'rate', rate: 1 };
+  const target = wrap(clockPosition(clock, now), length);
+  let ahead = wrap(position - target, length);
+  if (ahead > length / 2) ahead -= length;
+  const gap = Math.abs(ahead);
+  if (gap < IN_STEP_WITHIN_S) return { kind: 'rate', rate: 1 };
+  if (gap > SEEK_BEYOND_S || clock.pausedAt !== null || !useRate) return { kind: 'seek', to: target };
+  return { kind: 'rate', rate: ahead > 0 ? 1 - RATE_NUDGE : 1 + RATE_NUDGE };
+}
+
+/** A clock received in a frame, repaired; null when it is not one. */
+export function restoreClock(value: unknown): BgVideoClock | null {
+  if (typeof value !== 'object' || value === null) return null;
+  const { zeroAt, pausedAt } = value as Record<string, unknown>;
+  if (typeof zeroAt !== 'number' || !Number.isFinite(zeroAt)) return null;
+  const paused = typeof pausedAt === 'number' && Number.isFinite(pausedAt) && pausedAt >= 0 ? pausedAt : null;
+  return { zeroAt, pausedAt: paused };
+}

@@ -1,7 +1,9 @@
 // Keeps a looping <video> in step with the background video clock: checked at once when the
 // clock changes and every 250 ms after, as the clock's rules say (jump when far off, a slightly
-// changed rate when near). Without a clock the element is left to itself.
+// changed rate when near, except in the desktop program, whose web engine stalls on a rate
+// change). Without a clock the element is left to itself.
 import { useEffect, type RefObject } from 'react';
+import { isShell } from '../platform/bridge';
 import { LOCK_STEP_INTERVAL_MS, lockStepCorrection, sharedNow, type BgVideoClock } from './videoClock';
 
 const HAVE_METADATA = 1;
@@ -16,7 +18,7 @@ export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, cloc
       const element = video.current;
       // A jump still under way reports where it is going, not where the picture is.
       if (!element || element.readyState < HAVE_METADATA || element.seeking) return;
-      const correction = lockStepCorrection(current, sharedNow(), { position: element.currentTime, length: element.duration });
+      const correction = lockStepCorrection(current, sharedNow(), { position: element.currentTime, length: element.duration }, !isShell());
       if (correction.kind === 'seek') element.currentTime = correction.to;
       else if (element.playbackRate !== correction.rate) element.playbackRate = correction.rate;
     };

@@ -21,8 +21,10 @@ describe('lock-step correction of a 10 s looping video', () => {
     expect(lockStepCorrection(clock, now, { position, length: 10 })).toEqual(correction);
   });
 
-  it('without rate changes a small gap jumps', () => {
-    expect(lockStepCorrection(running, at(3), { position: 3.2, length: 10 }, false)).toEqual({ kind: 'seek', to: 3 });
+  it('without rate changes a small gap is left alone, a large one still jumps, a paused player still meets its place', () => {
+    expect(lockStepCorrection(running, at(3), { position: 3.2, length: 10 }, false)).toEqual({ kind: 'rate', rate: 1 });
+    expect(lockStepCorrection(running, at(3), { position: 4, length: 10 }, false)).toEqual({ kind: 'seek', to: 3 });
+    expect(lockStepCorrection(clockPaused(running, at(4)), at(60), { position: 4.2, length: 10 }, false)).toEqual({ kind: 'seek', to: 4 });
   });
 
   it('does nothing while the length is unknown', () => {

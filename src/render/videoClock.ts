@@ -4,7 +4,9 @@
 // monotonic time). The clock says when position 0 played (a looping video then stands at that
 // distance modulo its length) or, while paused, the position it stands at. Each player corrects
 // itself to it every 250 ms: a large gap is jumped, a small one closed by playing slightly faster
-// or slower, so nobody sees a jump during the service. Pure.
+// or slower, so nobody sees a jump during the service. Where a rate change stalls the player
+// (WebKitGTK 2.50 reports the video paused and then advances it in half-second jumps), small gaps
+// are left alone: players started on one clock stay close, and only a large gap is jumped. Pure.
 import { isVideoAddress } from './backgroundSource';
 
 export interface BgVideoClock {
@@ -65,8 +67,10 @@ export interface PlayerReading {
 /**
  * What a player does to meet the clock. The gap is measured the short way round the loop, so a
  * player at 0.1 s and a clock at 9.9 s of a 10 s video are 0.2 s apart, not 9.8 s. A paused
- * player only jumps (a rate moves nothing); `useRate` false makes every gap beyond the in-step
- * margin a jump, for players whose rate changes stutter.
+ * player only jumps (a rate moves nothing). With `useRate` false (players whose rate changes
+ * stall) a playing player only jumps beyond `SEEK_BEYOND_S` and leaves a smaller gap alone: a
+ * jump costs up to a second of decoding there, so jumping at every small gap would keep it
+ * jumping for good.
  */
 export function lockStepCorrection(clock: BgVideoClock, now: number, player: PlayerReading, useRate = true): LockStepCorrection {
   const { position, length } = player;
@@ -76,7 +80,8 @@ export function lockStepCorrection(clock: BgVideoClock, now: number, player: Pla
   if (ahead > length / 2) ahead -= length;
   const gap = Math.abs(ahead);
   if (gap < IN_STEP_WITHIN_S) return { kind: 'rate', rate: 1 };
-  if (gap > SEEK_BEYOND_S || clock.pausedAt !== null || !useRate) return { kind: 'seek', to: target };
+  if (gap > SEEK_BEYOND_S || clock.pausedAt !== null) return { kind: 'seek', to: target };
+  if (!useRate) return { kind: 'rate', rate: 1 };
   return { kind: 'rate', rate: ahead > 0 ? 1 - RATE_NUDGE : 1 + RATE_NUDGE };
 }
 

@@ -74,6 +74,10 @@ describe.skipIf(monitors < 3)('the wide screen on three monitors', () => {
 });
 
 describe.skipIf(monitors < 3)('the wide-screen file at start', () => {
+  // The control screen's code arrives a moment after the page: until then there is no store to read.
+  const canvasWidth = (driver: Parameters<typeof inControl>[0]) =>
+    inControl<number | null>(driver, 'return window.__hinovaStore?.getState().state.wideScreen.setup.canvas.width ?? null');
+
   it('lets a copied-in file win, and keeps a broken one aside', async () => {
     const first = await startDesktopApp();
     const home = first.home;
@@ -83,7 +87,7 @@ describe.skipIf(monitors < 3)('the wide-screen file at start', () => {
     writeFileSync(join(folder, 'tela-ampla.json'), JSON.stringify({ ...sideBySide, canvas: { width: 5360, height: 1080 } }));
     const copied = await startDesktopApp({ home });
     try {
-      await poll(async () => ((await inControl<number>(copied.driver, 'return window.__hinovaStore.getState().state.wideScreen.setup.canvas.width')) === 5360 ? true : undefined), 'o arquivo copiado em uso');
+      await poll(async () => ((await canvasWidth(copied.driver)) === 5360 ? true : undefined), 'o arquivo copiado em uso');
     } finally {
       await copied.stop({ keepHome: true });
     }
@@ -96,7 +100,7 @@ describe.skipIf(monitors < 3)('the wide-screen file at start', () => {
         return names.length === 1 ? names[0] : undefined;
       }, 'a cópia do arquivo quebrado');
       expect(readFileSync(join(folder, kept), 'utf8')).toBe('{"canvas": ');
-      expect(await inControl<number>(broken.driver, 'return window.__hinovaStore.getState().state.wideScreen.setup.canvas.width')).toBe(5360);
+      await poll(async () => ((await canvasWidth(broken.driver)) === 5360 ? true : undefined), 'o arquivo anterior em uso');
     } finally {
       await broken.stop();
     }

@@ -88,7 +88,8 @@ afterEach(() => vi.restoreAllMocks());
 describe('the slices the span window shows', () => {
   const below = { name: 'Below', x: 1920, y: 1080, width: 1920, height: 1080 };
   const names = (setup: ScreenSetup) => setup.slices.map((s) => s.display.x + ',' + s.display.y);
-  it.each([
+  interface ShownCase { case: string; monitors: WideMonitor[]; slices: WideMonitor[]; at: { x: number; y: number } | null; shown: string[]; over: string[] }
+  it.each<ShownCase>([
     { case: 'control monitor not covered', monitors: [control, left, right], slices: [left, right], at: { x: 100, y: 40 }, shown: ['1920,0', '3840,0'], over: [] },
     { case: 'a slice on the control monitor', monitors: [control, left, right], slices: [control, left, right], at: { x: 100, y: 40 }, shown: ['1920,0', '3840,0'], over: ['0,0'] },
     { case: 'slices either side of it', monitors: [control, left, right], slices: [control, right], at: { x: 2000, y: 40 }, shown: ['0,0'], over: ['3840,0'] },

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
   # toolchain and host/server libraries
   build-essential cmake pkg-config ccache
-  libgtk-3-dev libwebkit2gtk-4.1-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev libxinerama-dev
   libboost-dev nlohmann-json3-dev libsqlite3-dev libssl-dev libsodium-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # HTTP load benchmarks against our own servers on loopback

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <atomic>
 #include <fstream>
 #include <mutex>
+#include <tuple>
 
 #include "app/fs_service.hpp"
 #include "app/media_service.hpp"
@@ -115,6 +118,8 @@ TEST_F(HostServicesTest, RefusesWhatIsNotPermittedWithAClearMessageAndTouchesNot
       {"webview", "create", {{"label", "x"}, {"url", "https://exemplo.com"}}, "Endereço não permitido"},
       {"webview", "create", {{"label", "não vale"}}, "Rótulo de janela inválido"},
       {"webview", "create", {{"label", "x"}, {"backgroundColor", "black"}}, "Cor de fundo inválida"},
+      {"webview", "create", {{"label", "x"}, {"fullscreenArea", {{"x", 0}, {"y", 0}, {"width", 1920}}}}, "\"height\" inválido"},
+      {"webview", "create", {{"label", "x"}, {"fullscreenArea", {{"x", 0}, {"y", 0}, {"width", 0}, {"height", 9}}}}, "tamanho positivo"},
       {"window", "setSize", {{"width", 0}, {"height", 10}}, "deve ser positivo"},
       {"window", "maximize", {{"label", "fantasma"}}, "Janela não encontrada: fantasma"},
       {"event", "emit", {{"event", "com espaço"}}, "Nome de evento inválido"},
@@ -318,6 +323,13 @@ TEST_F(HostServicesTest, EventsReachOnlyListeningWindowsAndWindowsAnnounceTheirL
   ASSERT_TRUE(shell_.created.back().background);
   EXPECT_EQ(shell_.created.back().background->green, 1.0);
   EXPECT_NEAR(shell_.created.back().background->blue, 128 / 255.0, 1e-9);
+  EXPECT_FALSE(shell_.created.back().fullscreen_area);
+  ASSERT_TRUE(call("webview", "create", {{"label", "projector_span"},
+                                         {"fullscreenArea", {{"x", -1920}, {"y", 0}, {"width", 3840}, {"height", 1080}}}}).ok);
+  const auto area = shell_.created.back().fullscreen_area;
+  ASSERT_TRUE(area);
+  EXPECT_EQ(std::tuple(area->position.x, area->position.y, area->size.width, area->size.height),
+            std::tuple(-1920, 0, 3840, 1080));
   EXPECT_FALSE(call("webview", "create", {{"label", "projetor"}}).ok);  // the label is taken
 }
 

@@ -23,6 +23,11 @@ export interface WebviewWindowOptions {
   alwaysOnTop?: boolean;
   /** What the window shows before its page draws ("#RRGGBB"); a projector must never flash white. */
   backgroundColor?: string;
+  /**
+   * A desktop rectangle in physical pixels that the window fills in full screen once shown,
+   * spread over exactly the monitors making it up, where the window manager can do so.
+   */
+  fullscreenArea?: { x: number; y: number; width: number; height: number };
   /** Logical pixels. */
   x?: number;
   y?: number;

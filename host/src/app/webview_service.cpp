@@ -30,6 +30,26 @@ std::optional<shell::Rgba> parse_hex_colour(std::string_view text) {
   return shell::Rgba{.red = channel(1), .green = channel(3), .blue = channel(5), .alpha = 1};
 }
 
+namespace {
+
+// {x, y, width, height} in physical pixels, the size positive; nothing when absent or null.
+Result<std::optional<shell::Area>> optional_area(const Json& args, const char* key) {
+  const auto found = args.find(key);
+  if (found == args.end() || found->is_null()) return std::optional<shell::Area>{};
+  if (!found->is_object()) return Error::make("invalid", std::string("Argumento \"") + key + "\" inválido: esperado um retângulo.");
+  shell::Area area;
+  for (const auto& [name, field] : {std::pair{"x", &area.position.x}, std::pair{"y", &area.position.y},
+                                    std::pair{"width", &area.size.width}, std::pair{"height", &area.size.height}}) {
+    auto value = params::integer(*found, name);
+    if (!value.ok()) return value.error();
+    *field = value.value();
+  }
+  if (area.size.width <= 0 || area.size.height <= 0) return Error::make("invalid", "A área da janela deve ter tamanho positivo.");
+  return std::optional<shell::Area>{area};
+}
+
+}  // namespace
+
 Result<shell::WindowOptions> webview_options(const Json& args) {
   shell::WindowOptions options;
   auto label = params::text(args, "label");
@@ -77,6 +97,10 @@ Result<shell::WindowOptions> webview_options(const Json& args) {
     options.background = parse_hex_colour(*background.value());
     if (!options.background) return Error::make("invalid", "Cor de fundo inválida: " + *background.value());
   }
+
+  auto area = optional_area(args, "fullscreenArea");
+  if (!area.ok()) return area.error();
+  options.fullscreen_area = area.value();
 
   options.x = x.value();
   options.y = y.value();

@@ -2,8 +2,12 @@
 // The "webview" service of the bridge: windows that pages open themselves (output windows,
 // the wide-screen window).
 //   create{label, url, title, fullscreen, resizable, decorations, shadow, skipTaskbar, focus,
-//          x, y, width, height, visible, transparent, alwaysOnTop, backgroundColor}  -> {label}
+//          x, y, width, height, visible, transparent, alwaysOnTop, backgroundColor,
+//          fullscreenArea}  -> {label}
 //       `url` must be a page of the program; x, y, width and height are logical pixels.
+//       `fullscreenArea` {x, y, width, height}, physical desktop pixels: once shown the window
+//       asks for full screen over exactly the monitors making up that rectangle (the wide
+//       screen's span window), where the window manager supports it.
 //       `backgroundColor` ("#RRGGBB") is what the window shows before its page draws: an output
 //       window asks for black, so a projector never flashes white. The window's saved state, if
 //       any, is applied; "hinova://window-created" follows.

@@ -34,6 +34,11 @@ struct Size {
   int width = 0, height = 0;
 };
 
+struct Area {
+  Point position;
+  Size size;
+};
+
 // Geometry kept between runs, applied when a window is created. Physical pixels; the position
 // is the window's outer corner, the size its inside.
 struct WindowPlacement {
@@ -63,6 +68,10 @@ struct WindowOptions {
   bool skip_taskbar = false;
   bool focus = true;
   bool shadow = true;
+  // A desktop rectangle (physical pixels) the window fills once shown, in full screen over
+  // exactly the monitors that make it up where the window manager can span several; elsewhere
+  // the window stays as placed above.
+  std::optional<Area> fullscreen_area;
   std::optional<Rgba> background;  // nothing: the shell's default (white)
   bool devtools = false;
   bool maximized = false;

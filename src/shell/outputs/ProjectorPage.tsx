@@ -5,11 +5,12 @@
 // leaves the last good one up, so a projector never goes blank because of a bad message.
 // It runs the start-up hand-over like the control window (the host then focuses the control
 // window again), but never draws the start-up overlay.
-import { Component, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { checkSession } from '../../data/sessionCheck';
 import { openProjectorChannel, type UpdateMultiMessage } from '../../live/projection/projectorChannel';
 import { invokeCommand, isShell } from '../../platform/bridge';
 import { BG_VIDEO_SEEK_EVENT } from '../../render/BackgroundLayer';
+import { Drawn, FrameBoundary } from '../../render/FrameBoundary';
 import { layoutStore } from '../../render/layoutStore';
 import { restoreFrame, type OutputFrame } from '../../render/outputFrame';
 import { DEFAULT_BG_VIDEO } from '../../render/outputState';
@@ -32,24 +33,6 @@ interface Shown {
   /** The benchmark stamps of the message that brought it. */
   seq?: number;
   sentAt?: number;
-}
-
-class FrameBoundary extends Component<{ onFailure: (error: unknown) => void; children: ReactNode }, { failed: boolean }> {
-  state = { failed: false };
-  static getDerivedStateFromError() {
-    return { failed: true };
-  }
-  componentDidCatch(error: unknown) {
-    this.props.onFailure(error);
-  }
-  render() {
-    return this.state.failed ? null : this.props.children;
-  }
-}
-
-function Drawn({ onDrawn }: { onDrawn: () => void }) {
-  useLayoutEffect(onDrawn, [onDrawn]);
-  return null;
 }
 
 function useProjectorFrames(outputId: string): [Shown, (shown: Shown) => void] {

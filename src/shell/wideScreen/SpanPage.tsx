@@ -1,12 +1,14 @@
 // The page of the span window: one canvas drawn once per slice, each slice a clipping box at its
 // place on the desktop showing its rectangle of the canvas, warped by its corner pin and faded by
 // its blend bands. The slide is drawn with the layout pixel based on the canvas height, so text
-// keeps its size however wide the canvas is. It keeps only its latest good frame; copies of one
-// video in several slices are held in step with the first.
-import { useEffect, useRef, useState } from 'react';
+// keeps its size however wide the canvas is. It keeps only its latest good frame: a malformed one
+// is ignored and one that fails to draw puts the last drawn one back; copies of one video in
+// several slices are held in step with the first.
+import { useCallback, useEffect, useRef, useState } from 'react';
 import { openProjectorChannel } from '../../live/projection/projectorChannel';
 import { SPAN_OUTPUT_ID } from '../../live/projection/screenRecords';
 import { BG_VIDEO_SEEK_EVENT } from '../../render/BackgroundLayer';
+import { Drawn, FrameBoundary } from '../../render/FrameBoundary';
 import { layoutStore } from '../../render/layoutStore';
 import { SlideRenderer } from '../../render/SlideRenderer';
 import type { ScreenSetup } from '../../model/screenSetup';
@@ -18,7 +20,7 @@ import { startVideoLockStep } from './videoLockStep';
 
 export const NO_SLICES_TEXT = 'Nenhuma fatia configurada na Tela Ampla.';
 
-function useSpanFrame(): SpanFrame | null {
+function useSpanFrame(): [SpanFrame | null, (span: SpanFrame | null) => void] {
   const [shown, setShown] = useState<SpanFrame | null>(null);
   useEffect(() => {
     const channel = openProjectorChannel();
@@ -37,7 +39,7 @@ function useSpanFrame(): SpanFrame | null {
       channel.close();
     };
   }, []);
-  return shown;
+  return [shown, setShown];
 }
 
 function SliceView({ box, index, span, setup }: { box: SliceBox; index: number; span: SpanFrame; setup: ScreenSetup }) {
@@ -83,18 +85,33 @@ function SliceView({ box, index, span, setup }: { box: SliceBox; index: number; 
 }
 
 export function SpanPage() {
-  const span = useSpanFrame();
+  const [span, setSpan] = useSpanFrame();
+  const lastGood = useRef<SpanFrame | null>(null);
+  const [attempt, setAttempt] = useState(0);
   const root = useRef<HTMLDivElement>(null);
   const ratio = typeof window === 'undefined' ? 1 : window.devicePixelRatio || 1;
   useEffect(() => (root.current ? startVideoLockStep(root.current) : undefined), []);
   const setup = span?.setup ?? null;
+
+  const onDrawn = useCallback(() => {
+    lastGood.current = span;
+  }, [span]);
+  // The last good frame failing in its turn (it drew before) leaves black rather than a loop.
+  const onFailure = (error: unknown) => {
+    console.error('Erro ao desenhar a Tela Ampla; o último quadro continua no ar:', error);
+    setSpan(span === lastGood.current ? null : lastGood.current);
+    setAttempt((n) => n + 1);
+  };
 
   return (
     <div ref={root} className="fixed inset-0 overflow-hidden bg-black" data-role="span" data-output-id={SPAN_OUTPUT_ID} data-testid="tela-ampla">
       {span && setup && setup.slices.length === 0 && (
         <div className="flex h-full items-center justify-center text-2xl text-white/50">{NO_SLICES_TEXT}</div>
       )}
-      {span && setup && sliceBoxes(setup, ratio).map((box, index) => <SliceView key={box.slice.id} box={box} index={index} span={span} setup={setup} />)}
+      <FrameBoundary key={attempt} onFailure={onFailure}>
+        {span && setup && sliceBoxes(setup, ratio).map((box, index) => <SliceView key={box.slice.id} box={box} index={index} span={span} setup={setup} />)}
+        <Drawn onDrawn={onDrawn} />
+      </FrameBoundary>
     </div>
   );
 }

@@ -15,13 +15,11 @@ import { newSlice, tileSideBySide } from './sliceLayout';
 import { SliceMaps } from './SliceMaps';
 import { SLICE_COLUMNS, SliceRow } from './SliceRow';
 import { useWideScreen, useWideScreenActions } from './useWideScreen';
+import { controlWindowCorner } from './wideScreenPorts';
 
 export const OVERLAP_TOOLTIP = 'Projetores sobrepostos: quantos px do canvas cada par compartilha (edge blending). Use 0 para monitores e LEDs.';
 
 const KIND_OPTIONS = OUTPUT_KINDS.filter((kind) => SPAN_OUTPUT_KINDS.includes(kind.key as SpanOutputKind)).map((kind) => ({ value: kind.key, label: kind.label }));
-
-/** Where the control window's left edge is, in physical desktop pixels. */
-const controlWindowLeft = () => Math.round(window.screenX * (window.devicePixelRatio || 1));
 
 export function WideScreenDialog() {
   const open = useWideScreen((s) => s.dialogOpen);
@@ -35,7 +33,7 @@ export function WideScreenDialog() {
 
   // The ticks are the dialog's own: made afresh each time it opens and its monitors arrive.
   useEffect(() => {
-    if (open) setSelected(preselectedMonitors(monitors, controlWindowLeft()));
+    if (open) setSelected(preselectedMonitors(monitors, controlWindowCorner().x));
   }, [open, monitors]);
 
   const save = (next: ScreenSetup) => void actions.save(next);

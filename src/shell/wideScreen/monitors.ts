@@ -31,3 +31,12 @@ export function preselectedMonitors(monitors: WideMonitor[], controlLeft: number
     .filter((monitor) => !(controlLeft >= monitor.x && controlLeft < monitor.x + monitor.width))
     .map((monitor) => monitor.name);
 }
+
+/**
+ * The monitor holding a desktop point (the control window's corner), else the one whose
+ * horizontal range holds it, as a window dragged half off the top still belongs to its column.
+ */
+export function monitorAt(monitors: WideMonitor[], point: { x: number; y: number }): WideMonitor | undefined {
+  const inColumn = (m: WideMonitor) => point.x >= m.x && point.x < m.x + m.width;
+  return monitors.find((m) => inColumn(m) && point.y >= m.y && point.y < m.y + m.height) ?? monitors.find(inColumn);
+}

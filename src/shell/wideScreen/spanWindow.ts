@@ -110,6 +110,9 @@ export class SpanWindow {
       focus: false,
       alwaysOnTop: true,
       backgroundColor: '#000000',
+      // Full screen over the slices' monitors keeps panels under it where the window manager
+      // allows; elsewhere the move and resize below leave it borderless at B.
+      fullscreenArea: { x: bounds.x, y: bounds.y, width: bounds.w, height: bounds.h },
       x: Math.round(bounds.x / scale),
       y: Math.round(bounds.y / scale),
       width: Math.round(bounds.w / scale),

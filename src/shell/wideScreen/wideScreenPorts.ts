@@ -27,6 +27,12 @@ function loadSwitches(): SpanSwitches | null {
   return isRecord(parsed) ? { on: parsed.on === true, testPattern: parsed.testPattern === true } : null;
 }
 
+/** The control window's top-left corner in physical desktop pixels. */
+export function controlWindowCorner(): { x: number; y: number } {
+  const ratio = window.devicePixelRatio || 1;
+  return { x: Math.round(window.screenX * ratio), y: Math.round(window.screenY * ratio) };
+}
+
 export function wideScreenPorts(): WideScreenOwnPorts {
   const native = isShell();
   return {
@@ -51,6 +57,7 @@ export function wideScreenPorts(): WideScreenOwnPorts {
     onMonitorsChanged: (listener) => (native ? listen(MONITORS_CHANGED_EVENT, listener) : () => {}),
     session: { load: native ? loadSwitches : () => null, save: (switches) => writeSessionValue(SWITCHES_KEY, switches) },
     openWindowLabels: allWindowLabels,
+    controlWindowAt: () => (native ? controlWindowCorner() : null),
   };
 }
 
@@ -82,5 +89,6 @@ export function memoryWideScreenPorts(): WideScreenOwnPorts {
     onMonitorsChanged: () => () => {},
     session: { load: () => null, save: () => {} },
     openWindowLabels: async () => [],
+    controlWindowAt: () => null,
   };
 }

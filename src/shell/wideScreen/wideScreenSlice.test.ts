@@ -5,7 +5,7 @@ import { defaultScreenSetup, type ScreenSetup } from '../../model/screenSetup';
 import type { WideMonitor } from './monitors';
 import { tileSideBySide } from './sliceLayout';
 import { SPAN_POPUP_BLOCKED_TEXT, spanPage } from './spanWindow';
-import { wideScreenSlice, type SpanSwitches, type WideScreenPorts, type WideScreenState } from './wideScreenSlice';
+import { shownSetup, wideScreenSlice, type SpanSwitches, type WideScreenPorts, type WideScreenState } from './wideScreenSlice';
 
 const monitor = (name: string, x: number): WideMonitor => ({ name, x, y: 0, width: 1920, height: 1080 });
 const control = monitor('Control', 0);
@@ -23,7 +23,7 @@ function fakeWindow(label: string, options: WebviewWindowOptions) {
   };
 }
 
-function harness({ native = true, monitors = [control, left, right], saved = null as SpanSwitches | null, openLabels = [] as string[], setup: initial = defaultScreenSetup() } = {}) {
+function harness({ native = true, monitors = [control, left, right], saved = null as SpanSwitches | null, openLabels = [] as string[], setup: initial = defaultScreenSetup(), controlAt = { x: 100, y: 40 } as { x: number; y: number } | null } = {}) {
   let setup: ScreenSetup = initial;
   const attached: string[] = [];
   const listeners = new Set<() => void>();
@@ -65,6 +65,7 @@ function harness({ native = true, monitors = [control, left, right], saved = nul
     onMonitorsChanged: (listener) => { monitorsChanged = listener; return () => {}; },
     session: { load: () => saved, save: (switches) => void (saved = switches) },
     openWindowLabels: async () => openLabels,
+    controlWindowAt: () => controlAt,
   };
   let state: WideScreenState = wideScreenSlice.initial;
   const actions = wideScreenSlice.actions({ get: () => state, update: (op) => (state = op(state)), now: () => 0 }, ports);
@@ -84,6 +85,32 @@ function harness({ native = true, monitors = [control, left, right], saved = nul
 
 afterEach(() => vi.restoreAllMocks());
 
+describe('the slices the span window shows', () => {
+  const below = { name: 'Below', x: 1920, y: 1080, width: 1920, height: 1080 };
+  const names = (setup: ScreenSetup) => setup.slices.map((s) => s.display.x + ',' + s.display.y);
+  interface ShownCase { case: string; monitors: WideMonitor[]; slices: WideMonitor[]; at: { x: number; y: number } | null; shown: string[]; over: string[] }
+  it.each<ShownCase>([
+    { case: 'control monitor not covered', monitors: [control, left, right], slices: [left, right], at: { x: 100, y: 40 }, shown: ['1920,0', '3840,0'], over: [] },
+    { case: 'a slice on the control monitor', monitors: [control, left, right], slices: [control, left, right], at: { x: 100, y: 40 }, shown: ['1920,0', '3840,0'], over: ['0,0'] },
+    { case: 'slices either side of it', monitors: [control, left, right], slices: [control, right], at: { x: 2000, y: 40 }, shown: ['0,0'], over: ['3840,0'] },
+    { case: 'the corner above the desktop: its column counts', monitors: [control, left, right], slices: [left, right], at: { x: 2000, y: -30 }, shown: ['3840,0'], over: ['1920,0'] },
+    { case: 'a union reaching round a corner', monitors: [control, left, below], slices: [control, below], at: { x: 2000, y: 40 }, shown: ['0,0'], over: ['1920,1080'] },
+    { case: 'in a browser (no control window to avoid)', monitors: [control], slices: [control], at: null, shown: ['0,0'], over: [] },
+    { case: 'no monitor listed', monitors: [], slices: [control, left], at: { x: 100, y: 40 }, shown: ['0,0', '1920,0'], over: [] },
+  ])('$case', ({ monitors, slices, at, shown, over }) => {
+    const setup = tiled(slices);
+    const result = shownSetup(setup, monitors, at);
+    expect(names(result.setup)).toEqual(shown);
+    expect(result.overControl).toEqual(setup.slices.filter((s) => over.includes(s.display.x + ',' + s.display.y)).map((s) => s.name));
+  });
+
+  it('leaves out a slice on no monitor before weighing the control window', () => {
+    const result = shownSetup(tiled([control, left, right]), [control, left], { x: 100, y: 40 });
+    expect(names(result.setup)).toEqual(['1920,0']);
+    expect([result.leftOut, result.overControl]).toEqual([['Tela 3'], ['Tela 1']]);
+  });
+});
+
 describe('the wide screen', () => {
   it('opens one unfocused borderless window over the tiled monitors and sends the span frame', async () => {
     const h = harness();
@@ -95,7 +122,7 @@ describe('the wide screen', () => {
     expect(win.label).toBe('projector_span');
     expect(win.options).toMatchObject({
       url: spanPage('/'), title: 'HinovaPro Tela Ampla', decorations: false, resizable: false, focus: false, skipTaskbar: true,
-      x: 1920, y: 0, width: 3840, height: 1080,
+      x: 1920, y: 0, width: 3840, height: 1080, fullscreenArea: { x: 1920, y: 0, width: 3840, height: 1080 },
     });
     win.fire('created');
     await h.settle();
@@ -150,6 +177,18 @@ describe('the wide screen', () => {
     expect(h.created[1].options).toMatchObject({ x: 1920, width: 1920 });
     expect((h.spans.at(-1)!.screenSetup as ScreenSetup).slices.map((s) => s.name)).toEqual(['Tela 1']);
     expect(h.state().on).toBe(true);
+  });
+
+  it('never opens the window over the control window, and says which slices it left out', async () => {
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
+    const h = harness();
+    await h.actions.save(tiled([control, left, right]));
+    h.actions.turnOn();
+    await h.settle();
+    expect(h.created[0].options).toMatchObject({ x: 1920, width: 3840 });
+    expect(warn).toHaveBeenCalledWith('Fatias que cobririam a janela de controle, deixadas de fora da Tela Ampla:', ['Tela 1']);
+    h.actions.toggleTestPattern();
+    expect(warn).toHaveBeenCalledTimes(1);
   });
 
   it('takes back the span window after this window reloads, without opening another', async () => {

@@ -4,8 +4,8 @@
 // the span window covers exactly those slices. Neither the on/off state nor the pattern is saved.
 import type { SliceDefinition } from '../../lib/store/slice';
 import type { SpanSlot } from '../../live/projection/projectionSlice';
-import type { Rect, ScreenSetup } from '../../model/screenSetup';
-import type { WideMonitor } from './monitors';
+import type { Rect, ScreenSetup, Slice } from '../../model/screenSetup';
+import { monitorAt, type WideMonitor } from './monitors';
 import { unionBounds } from './sliceLayout';
 import { SPAN_WINDOW_LABEL, SpanWindow, type SpanWindowPorts } from './spanWindow';
 
@@ -28,6 +28,11 @@ export interface WideScreenPorts {
   session: { load(): SpanSwitches | null; save(switches: SpanSwitches): void };
   /** Labels of the program's open windows (empty outside the desktop host). */
   openWindowLabels(): Promise<string[]>;
+  /**
+   * The control window's top-left corner in physical desktop pixels; null where the span window
+   * cannot cover it (a browser's pop-up is a window of its own).
+   */
+  controlWindowAt(): { x: number; y: number } | null;
 }
 
 export interface SpanSwitches {
@@ -49,16 +54,32 @@ export interface WideScreenActions {
 const overlaps = (a: Rect, m: WideMonitor) =>
   a.x < m.x + m.width && m.x < a.x + a.w && a.y < m.y + m.height && m.y < a.y + a.h;
 
+export interface ShownSetup {
+  setup: ScreenSetup;
+  /** Names of the slices on no listed monitor. */
+  leftOut: string[];
+  /** Names of the slices that would put the span window over the control window. */
+  overControl: string[];
+}
+
 /**
  * The set-up as the span window shows it: slices whose display meets no listed monitor are left
  * out, so a lost monitor shrinks the window instead of leaving it over empty desktop. With no
- * monitor list at all, every slice is shown.
+ * monitor list at all, every slice is shown. Then, in order, a slice is kept only while the
+ * window over the kept ones stays off the control window's monitor: the window covers the whole
+ * union, so even two slices either side of that monitor would hide the operator's screen.
  */
-export function shownSetup(setup: ScreenSetup, monitors: WideMonitor[]): { setup: ScreenSetup; leftOut: string[] } {
-  if (monitors.length === 0) return { setup, leftOut: [] };
-  const shown = setup.slices.filter((slice) => monitors.some((monitor) => overlaps(slice.display, monitor)));
-  const leftOut = setup.slices.filter((slice) => !shown.includes(slice)).map((slice) => slice.name);
-  return { setup: { ...setup, slices: shown }, leftOut };
+export function shownSetup(setup: ScreenSetup, monitors: WideMonitor[], controlAt: { x: number; y: number } | null = null): ShownSetup {
+  const onMonitors = monitors.length === 0 ? setup.slices : setup.slices.filter((slice) => monitors.some((monitor) => overlaps(slice.display, monitor)));
+  const leftOut = setup.slices.filter((slice) => !onMonitors.includes(slice)).map((slice) => slice.name);
+  const control = controlAt ? monitorAt(monitors, controlAt) : undefined;
+  const kept: Slice[] = [];
+  const overControl: string[] = [];
+  for (const slice of onMonitors) {
+    if (control && overlaps(unionBounds([...kept, slice])!, control)) overControl.push(slice.name);
+    else kept.push(slice);
+  }
+  return { setup: { ...setup, slices: kept }, leftOut, overControl };
 }
 
 export const wideScreenSlice: SliceDefinition<'wideScreen', WideScreenState, WideScreenActions, WideScreenPorts> = {
@@ -77,9 +98,14 @@ export const wideScreenSlice: SliceDefinition<'wideScreen', WideScreenState, Wid
         window.show(null);
         return;
       }
-      const shown = shownSetup(setup, monitors);
-      const key = shown.leftOut.join('\n');
-      if (key !== loggedLeftOut && key !== '') console.warn('Fatias sem monitor, deixadas de fora da Tela Ampla:', shown.leftOut);
+      const shown = shownSetup(setup, monitors, ports.controlWindowAt());
+      const key = JSON.stringify([shown.leftOut, shown.overControl]);
+      if (key !== loggedLeftOut) {
+        if (shown.leftOut.length) console.warn('Fatias sem monitor, deixadas de fora da Tela Ampla:', shown.leftOut);
+        if (shown.overControl.length) {
+          console.warn('Fatias que cobririam a janela de controle, deixadas de fora da Tela Ampla:', shown.overControl);
+        }
+      }
       loggedLeftOut = key;
       ports.projection.setSpan({ kind: setup.outputType, screenSetup: shown.setup, testPattern });
       window.show(unionBounds(shown.setup.slices));
@@ -103,7 +129,7 @@ export const wideScreenSlice: SliceDefinition<'wideScreen', WideScreenState, Wid
         console.error('Erro ao listar as janelas abertas:', error);
         return [] as string[];
       });
-      const bounds = labels.includes(SPAN_WINDOW_LABEL) ? unionBounds(shownSetup(get().setup, await listMonitors()).setup.slices) : null;
+      const bounds = labels.includes(SPAN_WINDOW_LABEL) ? unionBounds(shownSetup(get().setup, await listMonitors(), ports.controlWindowAt()).setup.slices) : null;
       if (!bounds) return ports.session.save({ on: false, testPattern: false });
       window.adopt(bounds);
       update((s) => ({ ...s, on: true, testPattern: saved.testPattern }));

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "core/log.hpp"
 #include "shell/gtk/app_scheme.hpp"
 #include "shell/gtk/bridge_script.hpp"
 #include "shell/gtk/event_log.hpp"
+#include "shell/gtk/fullscreen_span.hpp"
 #include "shell/gtk/native_dialogs.hpp"
 #include "shell/gtk/page_timings.hpp"
 
@@ -41,7 +43,12 @@ const char* load_event_name(WebKitLoadEvent event) {
 
 GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* context, bool automation,
                              bool software_rendering, EventLog& log, const BridgeHandler& bridge, Callbacks callbacks)
-    : label_(options.label), log_(log), bridge_(bridge), callbacks_(std::move(callbacks)), devtools_(options.devtools) {
+    : label_(options.label),
+      log_(log),
+      bridge_(bridge),
+      callbacks_(std::move(callbacks)),
+      devtools_(options.devtools),
+      fullscreen_area_(options.fullscreen_area) {
   log_.record(label_, "created");
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(window_);
@@ -144,6 +151,7 @@ GtkHostWindow::GtkHostWindow(const WindowOptions& options, WebKitWebContext* con
                      auto* me = static_cast<GtkHostWindow*>(self);
                      me->log_.record(me->label_, "shown");
                      record_page_timings(me->view_, me->log_, me->label_);
+                     me->span_monitors();
                      me->note_change();
                    }), this);
   g_signal_connect(window_, "unmap", G_CALLBACK(+[](GtkWidget*, gpointer self) {
@@ -253,6 +261,16 @@ WindowStatus GtkHostWindow::status() const {
   const char* title = gtk_window_get_title(window);
   status.title = title ? title : "";
   return status;
+}
+
+void GtkHostWindow::span_monitors() {
+  if (!fullscreen_area_) return;
+  const Area area = *std::exchange(fullscreen_area_, std::nullopt);
+  if (!fullscreen_over_monitors(GTK_WINDOW(window_), area)) {
+    log_line("Janela " + label_ + ": tela cheia sobre vários monitores indisponível; fica sem bordas em " +
+             std::to_string(area.size.width) + "x" + std::to_string(area.size.height) + " em " +
+             std::to_string(area.position.x) + "," + std::to_string(area.position.y) + ".");
+  }
 }
 
 void GtkHostWindow::note_change() {

@@ -8,6 +8,7 @@
 #include <webkit2/webkit2.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "shell/crash_reload.hpp"
@@ -57,6 +58,8 @@ class GtkHostWindow final : public Window {
   void apply_placement(const WindowPlacement& placement);
   int scale() const;
   void note_change();
+  // The first time the window is shown: full screen over the monitors of its area, if asked.
+  void span_monitors();
 
   static gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                                     gpointer self);
@@ -80,6 +83,7 @@ class GtkHostWindow final : public Window {
   // gets the state only once shown); reported as the window's state until then.
   bool pending_maximized_ = false;
   bool pending_fullscreen_ = false;
+  std::optional<Area> fullscreen_area_;  // asked for, not yet sent
   bool closing_ = false;  // on its way out: later changes are the teardown's, not the operator's
   WindowStatus last_status_;
 };

@@ -3,12 +3,12 @@
 // 3 s H.264 + AAC clip outside Documents; both are imported from the media tab through the GTK
 // file chooser, the picture is projected, and the clip becomes the background of a song on two
 // outputs, which must loop it in step with the control window's clock without reloading it.
-import { execFile, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { promisify } from 'node:util';
 import { By, type WebDriver } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { pickInFileChooser } from './fileChooser';
 import { startDesktopApp, type DesktopApp } from './harness';
 import { css, registerOperator, seedSchedule } from './operator';
 import { inControl, outputHandle, poll, readIn } from './outputsSupport';
@@ -21,25 +21,14 @@ const SAMPLE_EVERY_MS = 250;
 
 const ffmpeg = (...args: string[]) => execFileSync('ffmpeg', ['-loglevel', 'error', '-y', ...args]);
 
-/** Picks `path` in the GTK file chooser the page opens when `open` runs. */
-async function pickInChooser(open: () => Promise<unknown>, path: string): Promise<void> {
-  const opened = open();
-  // Not execFileSync: the page's click must get out to the driver while this waits.
-  await promisify(execFile)('xdotool', ['search', '--sync', '--name', 'Abrir arquivo'], { timeout: 15_000 });
-  await new Promise((r) => setTimeout(r, 1000));  // the chooser has the focus
-  execFileSync('xdotool', ['key', '--clearmodifiers', 'ctrl+l']);  // the location field
-  execFileSync('xdotool', ['type', '--delay', '20', path]);
-  await new Promise((r) => setTimeout(r, 500));
-  execFileSync('xdotool', ['key', '--clearmodifiers', 'Return']);
-  await opened;
-}
-
 /** Chooses the folder `name` of the media tab's tree, then imports `path` into it. */
 async function importInto(driver: WebDriver, name: string, path: string): Promise<void> {
   await (await css(driver, `[data-testid=media-sidebar]`)).isDisplayed();
   await driver.findElement(By.xpath(`//button[@data-testid="media-folder"][.//span[normalize-space(.)="${name}"]]`)).click();
   const importButton = await driver.findElement(By.xpath('//*[@data-testid="media-sidebar"]//button[contains(., "Importar mídia")]'));
-  await pickInChooser(() => importButton.click(), path);
+  const clicked = importButton.click();
+  await pickInFileChooser(path);
+  await clicked;
 }
 
 interface Reading {

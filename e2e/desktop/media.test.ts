@@ -14,6 +14,7 @@ import { css, registerOperator, seedSchedule } from './operator';
 import { inControl, outputHandle, poll, readIn } from './outputsSupport';
 
 const monitors = Number(process.env.HINOVA_MONITORS ?? 1);
+const OUTPUT_IDS = ['DUMMY1', 'DUMMY2'];
 const CLIP_SECONDS = 3;
 const OUTPUTS_APART_S = 0.1;
 const SAMPLES = 32;
@@ -32,6 +33,10 @@ async function importInto(driver: WebDriver, name: string, path: string): Promis
 }
 
 interface Reading {
+  /** The output whose page answered. */
+  page: string | null;
+  /** The page has no background video. */
+  missing?: boolean;
   position: number;
   length: number;
   /** The shared time base when read (ms). */
@@ -43,12 +48,13 @@ interface Reading {
 }
 
 const READ_VIDEO = `
+  const page = document.querySelector('[data-testid=projector]')?.dataset.outputId ?? null;
   const video = document.querySelector('[data-background=theme] video');
-  if (!video) return null;
+  if (page !== arguments[1] || !video) return { page, missing: true };
   if (arguments[0]) window.__firstVideo = video;
   return {
     position: video.currentTime, length: video.duration, now: performance.timeOrigin + performance.now(),
-    readyState: video.readyState, src: video.currentSrc, sameElement: window.__firstVideo === video,
+    readyState: video.readyState, src: video.currentSrc, sameElement: window.__firstVideo === video, page,
   };`;
 
 /** How far ahead of the clock a reading stands (s, negative behind), the short way round the loop. */
@@ -91,8 +97,8 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
       outputs.activate(listing.records[2], 'main');
       return true;`, scheduleId);
     handles = [
-      await poll(() => outputHandle(app.driver, 'DUMMY1'), 'a saída no monitor 2', 30_000),
-      await poll(() => outputHandle(app.driver, 'DUMMY2'), 'a saída no monitor 3', 30_000),
+      await poll(() => outputHandle(app.driver, OUTPUT_IDS[0]), 'a saída no monitor 2', 30_000),
+      await poll(() => outputHandle(app.driver, OUTPUT_IDS[1]), 'a saída no monitor 3', 30_000),
     ];
   }, 120_000);
   afterAll(async () => {
@@ -131,7 +137,16 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
       return true;`, copied);
     const zeroAt = await poll(() => inControl<number | undefined>(app.driver, 'return window.__hinovaOutputs.state().bgVideoClock?.zeroAt;'), 'o relógio do vídeo');
 
-    const read = (mark = false) => Promise.all(handles.map((handle) => readIn<Reading | null>(app.driver, handle, READ_VIDEO, mark)));
+    // WebKit's driver now and then runs a script in another of the program's windows than the one
+    // switched to, so each reading says whose page it comes from and is taken again if need be.
+    const readOne = async (output: number, mark: boolean) => {
+      for (let attempt = 0; attempt < 10; attempt += 1) {
+        const reading = await readIn<Reading>(app.driver, handles[output], READ_VIDEO, mark, OUTPUT_IDS[output]);
+        if (reading.page === OUTPUT_IDS[output]) return reading;
+      }
+      throw new Error(`a página da saída ${OUTPUT_IDS[output]} não responde`);
+    };
+    const read = async (mark = false) => [await readOne(0, mark), await readOne(1, mark)];
     await poll(async () => {
       const readings = await read();
       return readings.every((reading) => reading && reading.readyState >= 2 && Math.abs(aheadOfClock(reading, zeroAt)) < OUTPUTS_APART_S) ? true : undefined;
@@ -142,7 +157,7 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
     const samples: Reading[][] = [];
     for (let n = 0; n < SAMPLES; n += 1) {
       const readings = await read(n === 0);
-      expect(readings.every(Boolean), 'o vídeo de fundo sumiu de uma saída').toBe(true);
+      expect(readings.every((reading) => !reading.missing), 'o vídeo de fundo sumiu de uma saída').toBe(true);
       samples.push(readings as Reading[]);
       await new Promise((r) => setTimeout(r, SAMPLE_EVERY_MS));
     }

@@ -22,7 +22,7 @@ suite "backend contract" npm run --silent e2e:contract
 suite "supabase migration" supabase/tests/run.sh
 suite "desktop e2e" scripts/with-display.sh npm run --silent e2e:desktop
 suite "package" scripts/test-package.sh "$build"
-suite "desktop e2e, three monitors" scripts/with-monitors.sh 3 npx vitest run --project desktop e2e/desktop/outputs.test.ts e2e/desktop/wideScreen.test.ts
+suite "desktop e2e, three monitors" scripts/with-monitors.sh 3 npx vitest run --project desktop e2e/desktop/outputs.test.ts e2e/desktop/wideScreen.test.ts e2e/desktop/media.test.ts
 
 ((failed)) && echo "falharam: ${failures[*]}"
 echo "suites: $passed passed, $failed failed"

@@ -14,7 +14,7 @@ export const hostBinary = process.env.HINOVA_HOST_BIN ?? resolve(import.meta.dir
 export interface WindowEvent {
   t: number;
   window: string;
-  event: 'shown' | 'focused' | 'closed';
+  event: 'shown' | 'focused' | 'closed' | 'load-started' | 'load-committed' | 'load-finished';
 }
 
 export interface DesktopApp {

@@ -74,12 +74,12 @@ export async function outputHandle(driver: WebDriver, outputId: string): Promise
   }
 }
 
-/** Reads `script` in the window `handle`, then returns to the window it came from. */
-export async function readIn<T>(driver: WebDriver, handle: string, script: string): Promise<T> {
+/** Reads `script` (given `args` as its arguments) in the window `handle`, then returns to the window it came from. */
+export async function readIn<T>(driver: WebDriver, handle: string, script: string, ...args: unknown[]): Promise<T> {
   const current = await driver.getWindowHandle();
   await driver.switchTo().window(handle);
   try {
-    return (await driver.executeScript(script)) as T;
+    return (await driver.executeScript(script, ...args)) as T;
   } finally {
     await driver.switchTo().window(current);
   }

@@ -3,12 +3,12 @@
 // action, and window state that survives a restart. A window manager (openbox) runs for the
 // suite: maximising and focusing a native box need one.
 
-import { execFile, execFileSync, spawn, type ChildProcess } from 'node:child_process';
+import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
 import { existsSync, lstatSync, mkdirSync, readFileSync, readdirSync, statSync, symlinkSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { promisify } from 'node:util';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { pickInFileChooser } from './fileChooser';
 import { startDesktopApp, type DesktopApp } from './harness';
 
 type Outcome = ['ok', unknown] | ['erro', string];
@@ -175,13 +175,7 @@ describe('host services in the desktop program', () => {
     writeFileSync(broken, randomBytes(64 * 1024));
     const pick = async (path: string) => {
       const picked = call(app!, 'dialog', 'open', { multiple: true });
-      // Not execFileSync: the page's call must get out to the driver while this waits.
-      await promisify(execFile)('xdotool', ['search', '--sync', '--name', 'Abrir arquivo'], { timeout: 15_000 });
-      await new Promise((r) => setTimeout(r, 1000));  // the chooser has the focus
-      execFileSync('xdotool', ['key', '--clearmodifiers', 'ctrl+l']);  // the location field
-      execFileSync('xdotool', ['type', '--delay', '20', path]);
-      await new Promise((r) => setTimeout(r, 500));
-      execFileSync('xdotool', ['key', '--clearmodifiers', 'Return']);
+      await pickInFileChooser(path);
       expect(await picked).toEqual(['ok', [path]]);
     };
     const videos = join(app.documents, 'HinovaPro/midia/videos');

@@ -15,7 +15,7 @@ import { installShellPage } from '../shell/shellPage';
 import { hostFileAccess } from '../platform/hostFileAccess';
 import { installFileAccess } from '../lib/fileAccess';
 import { layoutStore } from '../render/layoutStore';
-import { setMediaAddressResolver } from '../render/backgroundSource';
+import { awaitMediaAddressResolver, setMediaAddressResolver } from '../render/backgroundSource';
 import { relocateSyncedMediaPath } from '../render/syncedMediaPath';
 import { assetAddress, assetBase } from '../platform/assets';
 import { documentDir, PROGRAM_FOLDER } from '../platform/paths';
@@ -57,13 +57,17 @@ if (isShell()) {
   // Local pictures and videos are loaded through the host's media server; its address prefix is
   // asked once, after which every local path maps to an address without a round trip. A path into
   // another computer's media folder (a synced theme) is read from this computer's.
+  awaitMediaAddressResolver();
   Promise.all([assetBase(), documentDir().then((documents) => `${documents}/${PROGRAM_FOLDER}`, () => null)]).then(
     ([base, programFolder]) =>
       setMediaAddressResolver((stored) => {
         const path = programFolder ? relocateSyncedMediaPath(stored, programFolder) : stored;
         return path.startsWith('/') ? assetAddress(base, path) : path;
       }),
-    (error: unknown) => console.warn('Não foi possível obter o endereço de mídias locais:', error),
+    (error: unknown) => {
+      console.warn('Não foi possível obter o endereço de mídias locais:', error);
+      setMediaAddressResolver((path) => path);  // views waiting for it draw the paths as they are
+    },
   );
 }
 

@@ -4,7 +4,7 @@
 // keeps in step with the clock of the video on the air (every output shows the same frame).
 import { useEffect, useRef } from 'react';
 import { AnimatedBackground } from './AnimatedBackground';
-import { displayAddress, isVideoAddress } from './backgroundSource';
+import { displayAddress, hasFinalAddress, isVideoAddress } from './backgroundSource';
 import { useMediaResolver } from './useMediaAddress';
 import type { BackgroundVideoState, LayoutBackground, RenderMode } from '../model/layoutTypes';
 import { ShaderStill } from './ShaderStill';
@@ -93,9 +93,13 @@ export function BackgroundLayer({ background, theme, mode, bgVideoState, bgVideo
     drawn = <AnimatedBackground key={`${shaderId}\u0000${input ?? ''}`} shaderId={shaderId} params={theme.shaderProps} picture={input} />;
   } else if (picture) {
     const address = displayAddress(picture);
-    drawn = isVideoAddress(address) || isVideoAddress(picture)
-      ? <BackgroundVideo key={address} address={address} opacity={opacity} live={mode === 'live'} state={bgVideoState} clock={bgVideoClock} />
-      : <img src={address} alt="" draggable={false} style={{ ...COVER, opacity }} />;
+    if (!isVideoAddress(address) && !isVideoAddress(picture)) {
+      drawn = <img src={address} alt="" draggable={false} style={{ ...COVER, opacity }} />;
+    } else if (hasFinalAddress(picture)) {
+      // Never on a raw path: it fails to load, and the element made again on the real address
+      // would restart the clip on the air.
+      drawn = <BackgroundVideo key={address} address={address} opacity={opacity} live={mode === 'live'} state={bgVideoState} clock={bgVideoClock} />;
+    }
   }
 
   return (

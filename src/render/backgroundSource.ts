@@ -1,7 +1,8 @@
 // How the background layer reads a theme's picture or video address, and where a local path
 // becomes an address the page can load. The host's media address resolver arrives with the host
 // services; until one is installed, addresses are used unchanged, which is also the rule for an
-// address that cannot be resolved.
+// address that cannot be resolved. A page that knows a resolver is coming says so, so that a view
+// that must not load twice (a background video) can wait for it.
 
 // The one video rule of the program (the media library's), so a background, a media slide and a
 // library card agree on what plays as video.
@@ -11,11 +12,18 @@ export type MediaAddressResolver = (pathOrAddress: string) => string;
 
 const PASS_THROUGH = /^(https?:|blob:|data:)/i;
 let localResolver: MediaAddressResolver = (path) => path;
+let resolverAwaited = false;
 const resolverListeners = new Set<() => void>();
+
+/** Said by the shell before it asks for its resolver: local paths have no address until then. */
+export function awaitMediaAddressResolver(): void {
+  resolverAwaited = true;
+}
 
 /** Installed once by the shell when it can serve local files to the page. */
 export function setMediaAddressResolver(resolver: MediaAddressResolver): void {
   localResolver = resolver;
+  resolverAwaited = false;
   for (const listener of resolverListeners) listener();
 }
 
@@ -27,6 +35,9 @@ export function onMediaAddressResolver(listener: () => void): () => void {
 
 /** The resolver in use; another one means every local address may have changed. */
 export const currentMediaAddressResolver = (): MediaAddressResolver => localResolver;
+
+/** False while `pathOrAddress` is a local path whose address is still to come. */
+export const hasFinalAddress = (pathOrAddress: string): boolean => !resolverAwaited || PASS_THROUGH.test(pathOrAddress);
 
 /** The address to display a background, media slide or image layer. */
 export function displayAddress(pathOrAddress: string): string {

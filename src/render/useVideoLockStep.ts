@@ -4,9 +4,11 @@
 // change). Without a clock the element is left to itself.
 import { useEffect, type RefObject } from 'react';
 import { isShell } from '../platform/bridge';
-import { LOCK_STEP_INTERVAL_MS, lockStepCorrection, sharedNow, type BgVideoClock } from './videoClock';
+import { clockTarget, LOCK_STEP_INTERVAL_MS, lockStepCorrection, sharedNow, type BgVideoClock } from './videoClock';
 
 const HAVE_METADATA = 1;
+/** WebKitGTK now and then never finishes a jump; one under way this long is made again. */
+const STUCK_SEEK_MS = 1500;
 
 export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, clock: BgVideoClock | null | undefined): void {
   const zeroAt = clock?.zeroAt;
@@ -14,11 +16,22 @@ export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, cloc
   useEffect(() => {
     if (zeroAt === undefined) return;
     const current = { zeroAt, pausedAt: pausedAt ?? null };
+    let seekingSince: number | null = null;
     const correct = () => {
       const element = video.current;
+      if (!element || element.readyState < HAVE_METADATA) return;
+      const now = sharedNow();
       // A jump still under way reports where it is going, not where the picture is.
-      if (!element || element.readyState < HAVE_METADATA || element.seeking) return;
-      const correction = lockStepCorrection(current, sharedNow(), { position: element.currentTime, length: element.duration }, !isShell());
+      if (element.seeking) {
+        seekingSince ??= now;
+        if (now - seekingSince >= STUCK_SEEK_MS && element.duration > 0) {
+          seekingSince = now;
+          element.currentTime = clockTarget(current, now, element.duration);
+        }
+        return;
+      }
+      seekingSince = null;
+      const correction = lockStepCorrection(current, now, { position: element.currentTime, length: element.duration }, !isShell());
       if (correction.kind === 'seek') element.currentTime = correction.to;
       else if (element.playbackRate !== correction.rate) element.playbackRate = correction.rate;
     };

@@ -15,6 +15,8 @@ describe('lock-step correction of a 10 s looping video', () => {
     ['after the wrap the clock is modulo the length', running, at(23), 3, { kind: 'rate', rate: 1 }],
     ['just past the wrap is a small gap, not a jump', running, at(19.9), 0.1, { kind: 'rate', rate: 0.95 }],
     ['just before the wrap behind the clock', running, at(20.1), 9.9, { kind: 'rate', rate: 1.05 }],
+    ['held on its last frame after the clock wrapped jumps on', running, at(20.25), 10, { kind: 'seek', to: 0.25 }],
+    ['at its last frame before the clock wraps waits', running, at(19.98), 10, { kind: 'rate', rate: 1 }],
     ['paused: a small gap jumps to the paused position', clockPaused(running, at(4)), at(60), 4.2, { kind: 'seek', to: 4 }],
     ['paused and in place stays', clockPaused(running, at(4)), at(60), 4, { kind: 'rate', rate: 1 }],
   ] as const)('%s', (_, clock, now, position, correction) => {
@@ -24,6 +26,7 @@ describe('lock-step correction of a 10 s looping video', () => {
   it('without rate changes a small gap is left alone, a large one still jumps, a paused player still meets its place', () => {
     expect(lockStepCorrection(running, at(3), { position: 3.2, length: 10 }, false)).toEqual({ kind: 'rate', rate: 1 });
     expect(lockStepCorrection(running, at(3), { position: 4, length: 10 }, false)).toEqual({ kind: 'seek', to: 3 });
+    expect(lockStepCorrection(running, at(30.25), { position: 10, length: 10 }, false)).toEqual({ kind: 'seek', to: 0.25 });
     expect(lockStepCorrection(clockPaused(running, at(4)), at(60), { position: 4.2, length: 10 }, false)).toEqual({ kind: 'seek', to: 4 });
   });
 

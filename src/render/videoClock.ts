@@ -24,6 +24,8 @@ export const SEEK_BEYOND_S = 0.5;
 export const IN_STEP_WITHIN_S = 0.04;
 /** How much faster or slower a player runs to close a small gap. */
 export const RATE_NUDGE = 0.05;
+/** A player this near its end while the clock has begun the next loop stands at its end. */
+const AT_END_S = 0.05;
 
 /** The theme's background video, or null when its background is not a video. */
 export const backgroundVideoOf = (theme: { backgroundImage?: string | null }): string | null =>
@@ -53,6 +55,9 @@ export function clockPlaying(clock: BgVideoClock, now: number): BgVideoClock {
 
 const wrap = (seconds: number, length: number): number => ((seconds % length) + length) % length;
 
+/** Where a player of a `length` s video stands on the clock at `now`. */
+export const clockTarget = (clock: BgVideoClock, now: number, length: number): number => wrap(clockPosition(clock, now), length);
+
 export type LockStepCorrection =
   | { kind: 'seek'; to: number }
   | { kind: 'rate'; rate: number };
@@ -75,9 +80,12 @@ export interface PlayerReading {
 export function lockStepCorrection(clock: BgVideoClock, now: number, player: PlayerReading, useRate = true): LockStepCorrection {
   const { position, length } = player;
   if (!(length > 0) || !Number.isFinite(length)) return { kind: 'rate', rate: 1 };
-  const target = wrap(clockPosition(clock, now), length);
+  const target = clockTarget(clock, now, length);
   let ahead = wrap(position - target, length);
   if (ahead > length / 2) ahead -= length;
+  // WebKitGTK holds a looping video on its last frame for a second or more before it starts
+  // again; waiting for that to become a large gap would freeze the picture on every loop.
+  if (clock.pausedAt === null && position >= length - AT_END_S && target < length / 2) return { kind: 'seek', to: target };
   const gap = Math.abs(ahead);
   if (gap < IN_STEP_WITHIN_S) return { kind: 'rate', rate: 1 };
   if (gap > SEEK_BEYOND_S || clock.pausedAt !== null) return { kind: 'seek', to: target };

@@ -9,8 +9,8 @@ import { isShell } from '../../platform/bridge';
 import { publishBroadcastState } from '../../platform/broadcastLink';
 import { readSessionValue, writeSessionValue } from '../../platform/sessionValue';
 import { MONITORS_CHANGED_EVENT, listen } from '../../platform/events';
-import { allWindowLabels, availableMonitors, primaryMonitorIndex, windowByLabel } from '../../platform/hostWindow';
-import { attachWebviewWindow, createWebviewWindow } from '../../platform/webviewWindow';
+import { allWindowLabels, availableMonitors, primaryMonitorIndex } from '../../platform/hostWindow';
+import { windowOperations } from './windowOperations';
 import { layoutStore } from '../../render/layoutStore';
 import { stampClock } from './frameLatency';
 import { listMonitorRecords, onBrowserScreensChanged } from './monitorListing';
@@ -37,14 +37,7 @@ export function projectionPorts(): ProjectionPorts {
         const [monitors, primaryIndex] = await Promise.all([availableMonitors(), primaryMonitorIndex().catch(() => null)]);
         return { monitors, primaryIndex };
       },
-      async removeWindow(label) {
-        const existing = await windowByLabel(label);
-        if (existing) await existing.destroy();
-      },
-      createWindow: createWebviewWindow,
-      attachWindow: attachWebviewWindow,
-      openPopup: (url, name, features) => window.open(url, name, features),
-      alert: (text) => window.alert(text),
+      ...windowOperations,
     },
     listMonitors: listMonitorRecords,
     onMonitorsChanged: (listener) => (native ? listen(MONITORS_CHANGED_EVENT, listener) : onBrowserScreensChanged(listener)),

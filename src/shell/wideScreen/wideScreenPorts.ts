@@ -4,8 +4,8 @@
 // opens nothing.
 import { isShell } from '../../platform/bridge';
 import { MONITORS_CHANGED_EVENT, listen } from '../../platform/events';
-import { allWindowLabels, availableMonitors, windowByLabel } from '../../platform/hostWindow';
-import { attachWebviewWindow, createWebviewWindow } from '../../platform/webviewWindow';
+import { allWindowLabels, availableMonitors } from '../../platform/hostWindow';
+import { windowOperations } from '../outputs/windowOperations';
 import { isRecord } from '../../lib/isRecord';
 import { readSessionValue, writeSessionValue } from '../../platform/sessionValue';
 import { defaultScreenSetup, type ScreenSetup } from '../../model/screenSetup';
@@ -44,14 +44,7 @@ export function wideScreenPorts(): WideScreenOwnPorts {
         const found = (await hostMonitors()).find((m) => x >= m.x && x < m.x + m.width && y >= m.y && y < m.y + m.height);
         return found?.scale || 1;
       },
-      async removeWindow(label) {
-        const existing = await windowByLabel(label);
-        if (existing) await existing.destroy();
-      },
-      createWindow: createWebviewWindow,
-      attachWindow: attachWebviewWindow,
-      openPopup: (url, name, features) => window.open(url, name, features),
-      alert: (text) => window.alert(text),
+      ...windowOperations,
     },
     listMonitors: async () => (native ? namedMonitors(await hostMonitors()) : [browserMonitor(window.screen)]),
     onMonitorsChanged: (listener) => (native ? listen(MONITORS_CHANGED_EVENT, listener) : () => {}),

@@ -48,7 +48,6 @@ export interface MediaDisk {
   addressOf(path: string): Promise<string>;
 }
 
-
 export interface ImportProgress {
   /** Index in the items given, from 0. */
   index: number;
@@ -203,20 +202,27 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
   async function listCached(relativePath: string, force: boolean): Promise<CachedListing> {
     const known = force ? undefined : listings.get(relativePath);
     if (known) return known;
-    if (force) ensured = null;
     const fresh = read(relativePath);
     listings.set(relativePath, fresh);
     return fresh;
   }
 
-  const list = async (relativePath = '', force = false): Promise<MediaListing> => (await listCached(relativePath, force)).listing;
+  // A forced read checks the media folders again, once per request rather than once per folder.
+  const forgetRoot = (force: boolean) => {
+    if (force) ensured = null;
+  };
 
-  function forgetListings(relativePath?: string): void {
-    if (relativePath === undefined) listings.clear();
-    else listings.delete(relativePath);
+  const list = async (relativePath = '', force = false): Promise<MediaListing> => {
+    forgetRoot(force);
+    return (await listCached(relativePath, force)).listing;
+  };
+
+  function forgetListings(): void {
+    listings.clear();
   }
 
   async function folderTree(relativePath = '', depth = 0, force = false): Promise<MediaTreeFolder[]> {
+    if (depth === 0) forgetRoot(force);
     const { listing, links } = await listCached(relativePath, force);
     const tree: MediaTreeFolder[] = [];
     for (const folder of listing.folders) {

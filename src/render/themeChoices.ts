@@ -1,5 +1,5 @@
 // The fixed choices the style controls offer: the quick colour pairs and the transition labels.
-import type { Theme } from '../model/theme';
+import { applyBackgroundChoice, type Theme } from '../model/theme';
 
 export interface ColourPair {
   background: string;
@@ -26,7 +26,7 @@ export function isCurrentPair(pair: ColourPair, theme: Pick<Theme, 'backgroundCo
 
 /** A quick pair sets both colours and takes away any picture or animated background. */
 export function withColourPair(theme: Theme, pair: ColourPair): Theme {
-  return { ...theme, backgroundColor: pair.background, textColor: pair.text, backgroundImage: null, shaderId: null, shaderProps: {} };
+  return { ...applyBackgroundChoice(theme, { kind: 'color', color: pair.background }), textColor: pair.text };
 }
 
 export const TRANSITION_OPTIONS = [

@@ -4,9 +4,9 @@
 // never waits long for one step). A cancelled request ends at once, also during a pause.
 
 /** The pauses before each retry: one first attempt and at most five retries. */
-export const RETRY_DELAYS_MS = [400, 800, 1500, 2500, 4000] as const;
+const RETRY_DELAYS_MS = [400, 800, 1500, 2500, 4000] as const;
 /** The longest pause, whatever "retry-after" asks for. */
-export const MAX_RETRY_WAIT_MS = 5000;
+const MAX_RETRY_WAIT_MS = 5000;
 
 const RETRYABLE_STATUSES = new Set([429, 502, 503, 504]);
 
@@ -32,7 +32,7 @@ export function isAbortError(error: unknown): boolean {
 }
 
 /** The pause before retry `attempt` (0-based): the service's "retry-after" when usable, capped. */
-export function retryWait(response: Response | null, attempt: number): number {
+function retryWait(response: Response | null, attempt: number): number {
   const asked = Number(response?.headers.get('retry-after') ?? NaN);
   const wait = Number.isFinite(asked) && asked > 0 ? asked * 1000 : RETRY_DELAYS_MS[attempt];
   return Math.min(wait, MAX_RETRY_WAIT_MS);

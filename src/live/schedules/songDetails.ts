@@ -14,12 +14,12 @@ const RANDOM_ID_LIMIT = 1_000_000;
 const given = (value: string | undefined | null): value is string => typeof value === 'string' && value.trim() !== '' && value !== NOT_GIVEN;
 
 /** The composer, else the artist, else "Não informado". */
-export function composerOf(song: Pick<RecentSearch, 'composer' | 'artist'>): string {
+function composerOf(song: Pick<RecentSearch, 'composer' | 'artist'>): string {
   if (given(song.composer)) return song.composer;
   return given(song.artist) ? song.artist : NOT_GIVEN;
 }
 
-export function yearOf(song: Pick<RecentSearch, 'year'>): string {
+function yearOf(song: Pick<RecentSearch, 'year'>): string {
   return given(song.year) ? song.year : NOT_GIVEN;
 }
 
@@ -69,7 +69,7 @@ export function heldSong(items: readonly ScheduleItem[], song: RecentSearch): Sc
  * The song's id, or a random one when it has none; an id the schedule already holds (a song
  * inserted before under another title, or an unlucky draw) becomes a new item id over the items.
  */
-export function insertedItemId(song: Pick<RecentSearch, 'id'>, items: readonly ScheduleItem[], now: number, random: Random): ItemId {
+function insertedItemId(song: Pick<RecentSearch, 'id'>, items: readonly ScheduleItem[], now: number, random: Random): ItemId {
   const wanted = song.id === undefined || song.id === null || song.id === '' ? Math.floor(random() * RANDOM_ID_LIMIT) : song.id;
   const taken = items.some((item) => String(item.id) === String(wanted));
   return taken ? newItemId(items, now, random) : wanted;

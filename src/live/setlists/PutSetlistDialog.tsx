@@ -25,9 +25,9 @@ export function PutSetlistDialog({ setlist, onClose }: { setlist: Setlist; onClo
   const now = scheduleMoment(useToday());
   const ordered = useMemo(() => openingOrder(schedules, now), [schedules, now]);
 
-  const putInto = (schedule: Schedule) => {
+  const putInto = (schedule: Schedule, options?: { create: true }) => {
     const filled = withSetlistPut(schedule, setlist, library, Date.now());
-    saveSchedule(filled);
+    saveSchedule(filled, options);
     onClose();
     // Opening the schedule already open would start an opening that never ends (no new schedule
     // to fill); its new songs get their lyrics directly.
@@ -37,8 +37,8 @@ export function PutSetlistDialog({ setlist, onClose }: { setlist: Setlist; onClo
   const putIntoNew = () => {
     // The device's own view of the network, as for "Nova Programação": made offline, it stays here.
     const created = newSchedule({ name: setlist.name, date: localDateText(Date.now()), items: [], theme, offline: !navigator.onLine }, Date.now());
-    saveSchedule(created, { create: true });
-    putInto(created);
+    // Saved and sent once, already holding the setlist's songs.
+    putInto(created, { create: true });
   };
 
   return (

@@ -3,7 +3,7 @@
 import type { Setlist } from '../../model/records';
 
 /** Whether the setlist's name, or one of its songs' "title artist", holds the text (any letter case). */
-export function setlistMatches(setlist: Setlist, search: string): boolean {
+function setlistMatches(setlist: Setlist, search: string): boolean {
   const wanted = search.trim().toLocaleLowerCase('pt-BR');
   if (wanted === '') return true;
   const holds = (text: string) => text.toLocaleLowerCase('pt-BR').includes(wanted);
@@ -25,7 +25,7 @@ export function shownSetlist(matches: readonly Setlist[], chosenId: string | nul
 export const songCountText = (count: number) => `${count} ${count === 1 ? 'música' : 'músicas'}`;
 
 /** "14 de mar. de 2026": the local day of a stored instant; empty when it is none. */
-export function instantDateLabel(instant: string): string {
+function instantDateLabel(instant: string): string {
   const moment = Date.parse(instant);
   return Number.isNaN(moment) ? '' : new Date(moment).toLocaleDateString('pt-BR', { day: '2-digit', month: 'short', year: 'numeric' });
 }

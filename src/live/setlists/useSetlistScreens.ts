@@ -3,9 +3,9 @@
 // entry points of the title bar, the welcome screen and the live sidebar.
 import { useState } from 'react';
 import { randomUuid } from '../../data/ids';
-import { openSchedule } from '../../data/sync/workingSet';
+import { openSchedule, type WorkingSet } from '../../data/sync/workingSet';
+import { useSliceReader } from '../../lib/store/StoreProvider';
 import type { Setlist } from '../../model/records';
-import { useWorkingSet } from '../useWorkingSet';
 import { draftFromSchedule, type SetlistDraft } from './setlistDraft';
 
 export type SetlistScreen =
@@ -32,8 +32,8 @@ export const CLOSED: SetlistScreen = { kind: 'closed' };
 
 export function useSetlistScreens(): SetlistScreens {
   const [screen, show] = useState<SetlistScreen>(CLOSED);
-  const schedule = useWorkingSet(openSchedule);
-  const items = useWorkingSet((state) => state.workingItems);
+  // Read at the click: the root that holds these doors must not redraw at every edit of the items.
+  const readLibrary = useSliceReader<WorkingSet>('library');
   return {
     screen,
     show,
@@ -41,7 +41,9 @@ export function useSetlistScreens(): SetlistScreens {
       newSetlist: () => show({ kind: 'editor', draft: { name: '', songs: [] }, saved: false, reopenList: false }),
       mySetlists: () => show({ kind: 'list' }),
       saveAsSetlist: () => {
-        if (schedule) show({ kind: 'editor', draft: draftFromSchedule(schedule.name, items, randomUuid()), saved: false, reopenList: true });
+        const library = readLibrary();
+        const schedule = openSchedule(library);
+        if (schedule) show({ kind: 'editor', draft: draftFromSchedule(schedule.name, library.workingItems, randomUuid()), saved: false, reopenList: true });
       },
     },
   };

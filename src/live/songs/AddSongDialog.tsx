@@ -5,7 +5,7 @@ import { useState, type ReactNode } from 'react';
 import { Dialog } from '../../lib/ui/Dialog';
 import { TabPanel, Tabs } from '../../lib/ui/Tabs';
 
-export const ADD_SONG_TABS = [
+const ADD_SONG_TABS = [
   { value: 'web', label: 'Na Web', icon: 'travel_explore', title: '(Busca na Web)' },
   { value: 'saved', label: 'Salvas', icon: 'library_music', title: '(Músicas Salvas)' },
   { value: 'setlists', label: 'Setlists', icon: 'queue_music', title: '(Setlists)' },

@@ -47,7 +47,7 @@ const hasSlides = (song: { slides?: unknown[] }) => Array.isArray(song.slides) &
 const fromService = (song: SongDraft) => hasText(song.apiProvider) && hasText(song.apiId);
 
 /** The library's song for `song`: same id, else same apiId, else same title and artist (any case). */
-export function findLibrarySong(songs: readonly Song[], song: SongDraft): Song | null {
+function findLibrarySong(songs: readonly Song[], song: SongDraft): Song | null {
   if (hasText(song.id)) {
     const byId = songs.find((candidate) => sameItemId(candidate.id, song.id));
     if (byId) return byId;

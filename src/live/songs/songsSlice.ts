@@ -60,9 +60,9 @@ export interface SongsActions {
   insertIntoSchedule(song: RecentSearch, scheduleId: string): Promise<InsertOutcome | null>;
 }
 
-export const FETCH_FOR_ITEM_MESSAGE = 'Erro ao carregar letra silenciosamente:';
-export const EXPIRED_REFRESH_MESSAGE = 'Erro ao buscar letra expirada na LRC Lib:';
-export const INSERT_LYRICS_MESSAGE = 'Erro ao carregar letras antes de inserir na programação:';
+const FETCH_FOR_ITEM_MESSAGE = 'Erro ao carregar letra silenciosamente:';
+const EXPIRED_REFRESH_MESSAGE = 'Erro ao buscar letra expirada na LRC Lib:';
+const INSERT_LYRICS_MESSAGE = 'Erro ao carregar letras antes de inserir na programação:';
 
 export const songsSlice: SliceDefinition<'songs', SongsState, SongsActions, SongsPorts> = {
   key: 'songs',

@@ -5,10 +5,10 @@
 import { isAbortError, globalTimers, type RetryTimers } from '../../data/lyrics/fetchWithRetry';
 import { hasPlainLyrics, type LyricsRecord } from '../../data/lyrics/lyricsRecord';
 
-export const SEARCH_DEBOUNCE_MS = 500;
+const SEARCH_DEBOUNCE_MS = 500;
 export const SEARCHING_TEXT = 'Buscando na web...';
-export const OVERLOADED_TEXT = 'O serviço de letras está sobrecarregado. Tente de novo em alguns instantes.';
-export const NO_RESULT_TEXT = 'Nenhuma letra encontrada para esta busca.';
+const OVERLOADED_TEXT = 'O serviço de letras está sobrecarregado. Tente de novo em alguns instantes.';
+const NO_RESULT_TEXT = 'Nenhuma letra encontrada para esta busca.';
 export const PROMPT_TEXT = 'Digite para pesquisar letras na web.';
 
 export interface WebSearchView {

@@ -8,7 +8,9 @@ import { Tooltip } from '../../lib/ui/Tooltip';
 import type { MediaFileEntry } from '../../model/media';
 import type { BackgroundChoice, Theme } from '../../model/theme';
 import { openDialog } from '../../platform/dialogs';
-import { displayAddress, isVideoAddress } from '../backgroundSource';
+import type { AllMedia } from '../../platform/localMedia';
+import { isVideoAddress } from '../backgroundSource';
+import { useMediaAddress } from '../useMediaAddress';
 import { useMediaThumbnail } from '../useMediaThumbnail';
 import { importFolders, MEDIA_FOLDER, pickerTiles, tileBackground, type PickerTile } from './pickerMedia';
 import { usePickerLibrary } from './pickerMediaContext';
@@ -27,7 +29,7 @@ export interface MediaTabProps {
 }
 
 function CurrentBackground({ path, opacity, onChoice }: { path: string; opacity: number; onChoice: MediaTabProps['onChoice'] }) {
-  const address = displayAddress(path);
+  const address = useMediaAddress(path);
   return (
     <div className="flex flex-col gap-2">
       <div className="group relative h-[140px] overflow-hidden rounded-lg bg-black">
@@ -71,20 +73,24 @@ function MediaTileView({ tile, current, onChoose }: { tile: PickerTile; current:
   );
 }
 
-/** The library's files of the kind, read afresh for every showing; null while reading. */
+/**
+ * The library's files of the kind, read afresh for every showing (one reading holds both kinds,
+ * so switching between "Imagens" and "Vídeos" reads nothing again); null while reading.
+ */
 function useLibraryFiles(kind: MediaKind, reads: number): MediaFileEntry[] | null {
   const library = usePickerLibrary();
-  const [files, setFiles] = useState<{ kind: MediaKind; reads: number; entries: MediaFileEntry[] } | null>(null);
+  const [media, setMedia] = useState<{ reads: number; all: AllMedia } | null>(null);
   useEffect(() => {
     let live = true;
-    if (!library) return setFiles({ kind, reads, entries: [] });
+    if (!library) return setMedia({ reads, all: { images: [], videos: [] } });
     library.forgetListings();
-    void library.allMedia().then((all) => live && setFiles({ kind, reads, entries: kind === 'images' ? all.images : all.videos }));
+    void library.allMedia().then((all) => live && setMedia({ reads, all }));
     return () => {
       live = false;
     };
-  }, [library, kind, reads]);
-  return files && files.kind === kind && files.reads === reads ? files.entries : null;
+  }, [library, reads]);
+  if (!media || media.reads !== reads) return null;
+  return kind === 'images' ? media.all.images : media.all.videos;
 }
 
 export function MediaTab({ theme, scheduleMedia, onChoice }: MediaTabProps) {

@@ -17,7 +17,7 @@ import { SLICE_COLUMNS, SliceRow } from './SliceRow';
 import { useWideScreen, useWideScreenActions } from './useWideScreen';
 import { controlWindowCorner } from './wideScreenPorts';
 
-export const OVERLAP_TOOLTIP = 'Projetores sobrepostos: quantos px do canvas cada par compartilha (edge blending). Use 0 para monitores e LEDs.';
+const OVERLAP_TOOLTIP = 'Projetores sobrepostos: quantos px do canvas cada par compartilha (edge blending). Use 0 para monitores e LEDs.';
 
 const KIND_OPTIONS = OUTPUT_KINDS.filter((kind) => SPAN_OUTPUT_KINDS.includes(kind.key as SpanOutputKind)).map((kind) => ({ value: kind.key, label: kind.label }));
 

@@ -9,7 +9,7 @@ export interface WideMonitor {
   height: number;
 }
 
-export const BROWSER_SCREEN_NAME = 'Tela do navegador';
+const BROWSER_SCREEN_NAME = 'Tela do navegador';
 
 /** A browser knows one screen: its own, at the origin (1920 × 1080 when it does not say). */
 export function browserMonitor(screen: { width?: number; height?: number } | null): WideMonitor {

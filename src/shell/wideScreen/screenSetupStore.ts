@@ -15,8 +15,8 @@ import { defaultScreenSetup, restoreScreenSetup, type ScreenSetup } from '../../
 
 export const SCREEN_SETUP_STORAGE_KEY = 'hinovapro_screen_setup';
 export const SCREEN_SETUP_CHANGED_EVENT = 'hinovapro-screen-setup-changed';
-export const SCREEN_SETUP_FOLDER = ['HinovaPro', 'telas'] as const;
-export const SCREEN_SETUP_FILE = 'tela-ampla.json';
+const SCREEN_SETUP_FOLDER = ['HinovaPro', 'telas'] as const;
+const SCREEN_SETUP_FILE = 'tela-ampla.json';
 
 export interface ScreenSetupStoreEnvironment {
   storage: Pick<Storage, 'getItem' | 'setItem'> | null;
@@ -27,7 +27,7 @@ export interface ScreenSetupStoreEnvironment {
 }
 
 /** The set-up held in a JSON text; missing or broken text gives the default. */
-export function parseStoredSetup(text: string | null): ScreenSetup {
+function parseStoredSetup(text: string | null): ScreenSetup {
   if (text === null || text.trim() === '') return defaultScreenSetup();
   try {
     return restoreScreenSetup(JSON.parse(text));

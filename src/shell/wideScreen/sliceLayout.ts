@@ -11,7 +11,7 @@ export const FALLBACK_MONITOR = { width: 1920, height: 1080 };
  * wider one would start a slice left of its neighbour's start (2000 px on 1920-px monitors puts
  * the second source at x −80) or let three projectors share one strip.
  */
-export function maxOverlap(monitors: WideMonitor[]): number {
+function maxOverlap(monitors: WideMonitor[]): number {
   if (monitors.length === 0) return 0;
   return Math.floor(Math.min(...monitors.map((monitor) => monitor.width)) / 2);
 }

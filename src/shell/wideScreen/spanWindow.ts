@@ -11,8 +11,8 @@ import type { Rect } from '../../model/screenSetup';
 import { sameRect } from './sliceLayout';
 
 export const SPAN_WINDOW_LABEL = 'projector_span';
-export const SPAN_WINDOW_TITLE = 'HinovaPro Tela Ampla';
-export const SPAN_POPUP_NAME = 'HinovaProSpan';
+const SPAN_WINDOW_TITLE = 'HinovaPro Tela Ampla';
+const SPAN_POPUP_NAME = 'HinovaProSpan';
 export const SPAN_POPUP_BLOCKED_TEXT = 'A janela da Tela Ampla foi bloqueada. Permita pop-ups para este site.';
 const POPUP_POLL_MS = 500;
 /** How long a re-opening waits for the old window to be gone before it goes on anyway. */

@@ -4,7 +4,7 @@
 // the span window covers exactly those slices. Neither the on/off state nor the pattern is saved.
 import type { SliceDefinition } from '../../lib/store/slice';
 import type { SpanSlot } from '../../live/projection/projectionSlice';
-import type { Rect, ScreenSetup, Slice } from '../../model/screenSetup';
+import { defaultScreenSetup, type Rect, type ScreenSetup, type Slice } from '../../model/screenSetup';
 import { monitorAt, type WideMonitor } from './monitors';
 import { unionBounds } from './sliceLayout';
 import { SPAN_WINDOW_LABEL, SpanWindow, type SpanWindowPorts } from './spanWindow';
@@ -84,7 +84,7 @@ export function shownSetup(setup: ScreenSetup, monitors: WideMonitor[], controlA
 
 export const wideScreenSlice: SliceDefinition<'wideScreen', WideScreenState, WideScreenActions, WideScreenPorts> = {
   key: 'wideScreen',
-  initial: { on: false, testPattern: false, setup: { canvas: { width: 3840, height: 1080 }, outputType: 'main', slices: [] }, dialogOpen: false, monitors: [] },
+  initial: { on: false, testPattern: false, setup: defaultScreenSetup(), dialogOpen: false, monitors: [] },
   actions: ({ get, update }, ports) => {
     const window = new SpanWindow(ports.windows, () => turnOff());
     let loggedLeftOut = '';

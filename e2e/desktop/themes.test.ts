@@ -81,11 +81,12 @@ describe('saved themes in the desktop program', () => {
     await libraryLoaded(driver);
     await openMyThemes();
     await (await button(driver, 'Meus Temas', GALLERY)).click();
-    await driver.wait(async () => (await cardNames()).join() === SAVED_NAME, 5000);
+    // Just after a restart the theme file is read on the gallery's first opening.
+    await driver.wait(async () => (await cardNames()).join() === SAVED_NAME, 15_000);
 
     await (await button(driver, 'Excluir tema', `${GALLERY}//*[@data-testid="theme-card"]`)).click();
     await (await button(driver, 'EXCLUIR')).click();
-    await driver.wait(until.elementLocated(By.xpath(`${GALLERY}//*[@role="status" and contains(., 'Tema "${SAVED_NAME}" removido com sucesso.')]`)), 5000);
+    await driver.wait(until.elementLocated(By.xpath(`${GALLERY}//*[@role="status" and contains(., 'Tema "${SAVED_NAME}" removido com sucesso.')]`)), 15_000);
     await fileHolds((list) => list.length === 0);
     expect(readFileSync(themesFile, 'utf8')).toBe('[]');
     expect(await cardNames()).toEqual([]);

@@ -190,6 +190,8 @@ TEST_F(HostServicesTest, AnOperationOnALinkTouchesTheLinkNeverItsTarget) {
       {"exists", {{"path", entry("fora/segredo.txt")}}, false, {}},
       {"readTextFile", {{"path", entry("arquivo")}}, true, {}, "nota"},
       {"stat", {{"path", entry("nada")}}, true, {}, nullptr},
+      {"stat", {{"path", entry("arquivo")}, {"follow", true}}, true, {}, {{"isSymlink", false}, {"isFile", true}, {"size", 4}}},
+      {"stat", {{"path", entry("fora")}, {"follow", true}}, false, {}},
       {"remove", {{"path", entry("nada")}, {"recursive", false}}, true, {}},
       {"remove", {{"path", docs("HinovaPro")}, {"recursive", false}}, false, {{"novo.txt", Kind::file}}},
       {"readDir", {{"path", entry("pasta")}}, true, {}, Json::parse(R"([{"name":"nota.txt","isDirectory":false,"isFile":true,"isSymlink":false}])")},

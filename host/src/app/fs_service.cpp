@@ -223,7 +223,10 @@ void register_fs_service(BridgeRouter& router, WorkerPool& workers, const FileSc
        }},
       {"stat",
        [&scope](const Json& args) -> Result<Json> {
-         auto path = scoped(scope, args, "path", Reach::entry);
+         // With follow, what a read would reach: a read can be sized before it is made.
+         auto follow = params::flag(args, "follow", false);
+         if (!follow.ok()) return follow.error();
+         auto path = scoped(scope, args, "path", follow.value() ? Reach::content : Reach::entry);
          return path.ok() ? stat_entry(path.value()) : Result<Json>(path.error());
        }},
   };

@@ -6,7 +6,8 @@
 //   writeTextFile{path, contents}   mkdir{path, recursive=true}
 //   readDir{path} -> [{name,isDirectory,isFile,isSymlink}]   (sorted by name)
 //   remove{path, recursive=true}    copyFile{from, to}               rename{from, to}
-//   stat{path} -> {size,isFile,isDirectory,isSymlink,modifiedAt} or null when nothing is there
+//   stat{path, follow=false} -> {size,isFile,isDirectory,isSymlink,modifiedAt} or null when
+//        nothing is there; with follow, what the path leads to (as a read reaches it)
 // remove of nothing succeeds: the entry is gone either way.
 // Reads, listings, mkdir and the source of a copy follow symlinks (FileScope::resolve). The
 // other operations act on the directory entry itself (FileScope::resolve_entry): removing or

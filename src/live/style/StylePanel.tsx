@@ -135,7 +135,7 @@ export function StylePanel({ onOpenEditor, onOpenGallery }: StylePanelProps) {
         )}
       </footer>
       {saving && (
-        <SaveThemeDialog open theme={operations.selectionTheme} onClose={() => setSaving(false)} onSaved={(name) => {
+        <SaveThemeDialog theme={operations.selectionTheme} onClose={() => setSaving(false)} onSaved={(name) => {
           setSaving(false);
           setNotice({ text: `Tema "${name}" salvo em Meus Temas!`, success: true });
         }} />

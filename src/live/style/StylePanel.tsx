@@ -2,10 +2,10 @@
 // the result at once to the selection, so the outputs and previews follow while the operator
 // adjusts. Half-typed colours and numbers change nothing (see colourText).
 import { useCallback, useEffect, useState, type ReactNode } from 'react';
-import { Popover as RadixPopover } from 'radix-ui';
 import { Button } from '../../lib/ui/Button';
 import { IconButton } from '../../lib/ui/IconButton';
 import { NoticeBar, type Notice } from '../../lib/ui/NoticeBar';
+import { Popover } from '../../lib/ui/Popover';
 import { Select } from '../../lib/ui/Select';
 import { TextField } from '../../lib/ui/TextField';
 import { THEME_FONTS, THEME_WEIGHTS, type Theme } from '../../model/theme';
@@ -57,17 +57,11 @@ function TextColourField({ value, onChange }: { value: string; onChange: (colour
   useEffect(() => setTyped(value), [value]);
   return (
     <div className="flex items-end gap-2">
-      <RadixPopover.Root>
-        <RadixPopover.Trigger asChild>
-          <button type="button" aria-label="Escolher a cor do texto" className="h-9 w-9 shrink-0 rounded-md border border-white/20" style={{ background: value }} />
-        </RadixPopover.Trigger>
-        <RadixPopover.Portal>
-          <RadixPopover.Content side="right" align="start" sideOffset={8} collisionPadding={12}
-            className="z-[1001] rounded-lg border border-line bg-surface-raised shadow-xl outline-none">
-            <ColourPicker value={value} onChange={onChange} />
-          </RadixPopover.Content>
-        </RadixPopover.Portal>
-      </RadixPopover.Root>
+      <Popover
+        trigger={<button type="button" aria-label="Escolher a cor do texto" className="h-9 w-9 shrink-0 rounded-md border border-white/20" style={{ background: value }} />}
+        side="right" sideOffset={8} collisionPadding={12} className="">
+        <ColourPicker value={value} onChange={onChange} />
+      </Popover>
       <TextField label="Cor do Texto" hideLabel value={typed} className="flex-1" onChange={(event) => {
         setTyped(event.target.value);
         const colour = typedThemeColour(event.target.value);

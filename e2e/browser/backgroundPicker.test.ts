@@ -2,7 +2,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startBackend, type Backend } from '../contract/support/backend';
 import { startBrowserRig, type BrowserRig } from './harness';
-import { appAddress, submitLogin } from './login';
+import { appAddress, signUpLoaded } from './login';
 import { seedSchedule } from './seedSchedule';
 
 // The "Fundo" picker of the "Ao vivo" panel in Chromium, signed in on a backend of the test's own
@@ -19,9 +19,7 @@ describe('background picker and effect editor', () => {
     [rig, backend] = await Promise.all([startBrowserRig(), startBackend()]);
     page = await rig.browser.newPage({ viewport: { width: 1280, height: 800 } });
     await page.goto(appAddress(rig.origin, backend));
-    await submitLogin(page, 'Criar Conta', `fundo.${process.pid}@igreja.test`, 'louvor-2026');
-    await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 15_000 });
-    await page.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 15_000 });
+    await signUpLoaded(page, `fundo.${process.pid}@igreja.test`);
     await seedSchedule(page, { name: 'Culto', date: '2026-12-13', songs: [SONG] });
     await page.getByTestId('slide-views').waitFor();
   });

@@ -2,7 +2,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startBackend, type Backend } from '../contract/support/backend';
 import { startBrowserRig, type BrowserRig } from './harness';
-import { appAddress, submitLogin } from './login';
+import { appAddress, signUpLoaded } from './login';
 import { seedSchedule } from './seedSchedule';
 
 // The live control screen in Chromium: the control page (signed in on a backend of the test's
@@ -28,9 +28,7 @@ describe('live control screen', () => {
     [rig, backend] = await Promise.all([startBrowserRig(), startBackend()]);
     control = await rig.browser.newPage({ viewport: { width: 1280, height: 800 } });
     await control.goto(appAddress(rig.origin, backend));
-    await submitLogin(control, 'Criar Conta', `ao.vivo.${process.pid}@igreja.test`, 'louvor-2026');
-    await control.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 15_000 });
-    await control.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 15_000 });
+    await signUpLoaded(control, `ao.vivo.${process.pid}@igreja.test`);
     await seedSchedule(control, { name: 'Culto de domingo', date: '2026-12-13', songs: [SONG_A, SONG_B], theme: { transitionType: 'none' } });
     await control.getByTestId('slide-views').waitFor();
 

@@ -4,7 +4,7 @@ import { startBackend, type Backend } from '../contract/support/backend';
 import { startFixtureServer, type FixtureServer } from '../support/fixtureServer';
 import { serveLyrics, type LyricsService } from '../support/lyricsFixture';
 import { startBrowserRig, type BrowserRig } from './harness';
-import { appAddress, submitLogin } from './login';
+import { appAddress, signUpLoaded } from './login';
 import { seedSchedule } from './seedSchedule';
 
 // Songs from the lyrics service in Chromium: the control page signed in on a backend of the
@@ -40,9 +40,7 @@ describe('lyrics search and import', () => {
     lyrics = serveLyrics(fixture, RECORDS);
     page = await rig.browser.newPage({ viewport: { width: 1280, height: 800 } });
     await page.goto(`${appAddress(rig.origin, backend)}&lyrics=${encodeURIComponent(fixture.url)}`);
-    await submitLogin(page, 'Criar Conta', `letras.${process.pid}@igreja.test`, 'louvor-2026');
-    await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 15_000 });
-    await page.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 15_000 });
+    await signUpLoaded(page, `letras.${process.pid}@igreja.test`);
     await seedSchedule(page, { name: 'Culto de domingo', date: '2026-12-13', open: false });
     await page.getByRole('button', { name: 'Abrir ou importar' }).click();
     await page.locator('[data-testid=schedule-row]', { hasText: 'Culto de domingo' }).getByRole('button').first().click();

@@ -44,19 +44,25 @@ class HostServicesTest : public ::testing::Test {
 
   Outcome call(const std::string& service, const std::string& operation, const Json& params = Json::object(),
                const std::string& label = "main") {
-    std::mutex mutex;
-    std::optional<Outcome> outcome;
+    // Shared with the reply: a worker that answers after the wait gave up must not touch this
+    // frame (on a loaded machine reading a large file can outlast the wait).
+    struct Pending {
+      std::mutex mutex;
+      std::optional<Outcome> outcome;
+    };
+    const auto pending = std::make_shared<Pending>();
     const Json message{{"kind", "call"}, {"service", service}, {"operation", operation}, {"params", params}};
-    router_.handle(label, message.dump(), [&](Result<std::string> reply) {
-      std::lock_guard lock(mutex);
-      outcome = reply.ok() ? Outcome{true, Json::parse(reply.value()), {}} : Outcome{false, {}, reply.error().message};
+    router_.handle(label, message.dump(), [pending](Result<std::string> reply) {
+      std::lock_guard lock(pending->mutex);
+      pending->outcome =
+          reply.ok() ? Outcome{true, Json::parse(reply.value()), {}} : Outcome{false, {}, reply.error().message};
     });
     shell_.run_until([&] {
-      std::lock_guard lock(mutex);
-      return outcome.has_value();
+      std::lock_guard lock(pending->mutex);
+      return pending->outcome.has_value();
     });
-    std::lock_guard lock(mutex);
-    return outcome.value_or(Outcome{false, {}, "<sem resposta>"});
+    std::lock_guard lock(pending->mutex);
+    return pending->outcome.value_or(Outcome{false, {}, "<sem resposta>"});
   }
 
   std::string docs(const std::string& rest = "") const { return (folders_.documents / rest).string(); }

@@ -1,32 +1,27 @@
 // Benchmark, not a check: how far apart the copies of one background video play in the span
-// page, in the real program on two slices. Run it as
+// page, in the real program on two slices, how long a slide change takes to reach the span
+// page's screen, and the program's memory meanwhile. Run it as
 //   HINOVA_BENCH=1 flock /tmp/hinova-desktop.lock scripts/with-monitors.sh 3 \
 //     npx vitest run --project desktop e2e/desktop/wideScreenVideo.bench.test.ts
 // It is skipped otherwise. The span page reads every copy's currentTime in each animation frame
 // for HINOVA_BENCH_SECONDS (60 by default); the drift of a frame is the spread of those times.
 // After a seek and after a pause and play it also reports how long the copies take to be back
-// within one frame (1/60 s) of each other.
+// within one frame (1/60 s) of each other. Then HINOVA_BENCH_CHANGES slide changes (100 by
+// default), 200 ms apart, are timed from the control window's post to the first animation frame
+// after the slide is in the span page, on the clock both windows share.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
+import { hostPid, percentile, treeMemory } from './benchFigures';
 import { startDesktopApp, type DesktopApp } from './harness';
-import { inControl, poll } from './outputsSupport';
+import { inControl, poll, readIn } from './outputsSupport';
+import { onMonitors2And3, spanHandle } from './wideScreenSupport';
 
 const enabled = process.env.HINOVA_BENCH === '1' && Number(process.env.HINOVA_MONITORS ?? 1) >= 3;
 const SECONDS = Number(process.env.HINOVA_BENCH_SECONDS ?? 60);
-
-const percentile = (values: number[], p: number) =>
-  [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.ceil((p / 100) * values.length) - 1)];
-
-const setup = {
-  canvas: { width: 3840, height: 1080 },
-  outputType: 'main',
-  slices: [1920, 3840].map((x, i) => ({
-    id: `slice-bench${i}`, name: `Tela ${i + 1}`,
-    source: { x: i * 1920, y: 0, w: 1920, h: 1080 }, display: { x, y: 0, w: 1920, h: 1080 },
-  })),
-};
+const CHANGES = Number(process.env.HINOVA_BENCH_CHANGES ?? 100);
+const setup = onMonitors2And3();
 
 /** Spread (seconds) of the copies' clocks in every animation frame for `ms`; null frames had fewer than two copies. */
 const SAMPLE = `
@@ -66,6 +61,30 @@ async function sample(app: DesktopApp, span: string, ms: number): Promise<Array<
   }
 }
 
+/** Milliseconds from each slide change's post to the span page's first frame showing it. */
+async function slideChanges(app: DesktopApp, span: string, video: string): Promise<number[]> {
+  await readIn(app.driver, span, 'window.__hinovaFrameLatency = []; return true');
+  // The run outlasts a WebDriver script's time limit: it is started here and watched below.
+  await inControl(app.driver, `
+    const [count, video] = args;
+    const outputs = window.__hinovaOutputs;
+    const theme = { ...outputs.state().theme, backgroundImage: video, transitionType: 'none' };
+    const slides = Array.from({ length: count }, (_, i) => 'Slide ' + i + '\\nGraça e paz a todos\\nSanto é o Senhor');
+    window.__benchDone = false;
+    (async () => {
+      for (let i = 0; i < count; i += 1) {
+        outputs.setProjection({ id: 1, type: 'lyrics', title: 'Hino', artist: 'Coral', slides }, i, theme);
+        await new Promise((r) => setTimeout(r, 200));
+      }
+      window.__benchDone = true;
+    })();
+    return true;`, CHANGES, video);
+  await poll(() => inControl<boolean>(app.driver, 'return window.__benchDone').then((done) => done || undefined), 'o fim das trocas', CHANGES * 400 + 30_000);
+  await new Promise((r) => setTimeout(r, 1000));
+  const samples = await readIn<Array<{ ms: number }>>(app.driver, span, 'return window.__hinovaFrameLatency');
+  return samples.map((s) => s.ms);
+}
+
 describe.skipIf(!enabled)('wide-screen video lock-step (benchmark)', () => {
   let app: DesktopApp;
   afterAll(async () => {
@@ -92,21 +111,9 @@ describe.skipIf(!enabled)('wide-screen video lock-step (benchmark)', () => {
       wideScreen.turnOn();
       return true;`, setup, video);
 
-    const span = await poll(async () => {
-      const current = await app.driver.getWindowHandle();
-      try {
-        for (const handle of await app.driver.getAllWindowHandles()) {
-          await app.driver.switchTo().window(handle);
-          const playing = await app.driver.executeScript(
-            `const copies = [...document.querySelectorAll("video")].filter((v) => !v.src.startsWith("data:"));
-             return document.documentElement.dataset.role === "span" && copies.length >= 2 && copies.every((v) => !v.paused);`);
-          if (playing) return handle;
-        }
-        return undefined;
-      } finally {
-        await app.driver.switchTo().window(current);
-      }
-    }, 'a Tela Ampla tocando o vídeo nas duas fatias', 30_000);
+    const span = await poll(() => spanHandle(app.driver, `
+      const copies = [...document.querySelectorAll('video')].filter((v) => !v.src.startsWith('data:'));
+      return copies.length >= 2 && copies.every((v) => !v.paused);`), 'a Tela Ampla tocando o vídeo nas duas fatias', 30_000);
 
     const spreads = (await sample(app, span, SECONDS * 1000)).filter((s): s is number => s !== null).map((s) => s * 1000);
     const afterSeek = await backInStep(app, span, 'window.__hinovaOutputs.seekVideo(7); return true;');
@@ -115,12 +122,16 @@ describe.skipIf(!enabled)('wide-screen video lock-step (benchmark)', () => {
       await new Promise((r) => setTimeout(r, 1000));
       window.__hinovaOutputs.setVideoPlaying(true);
       return true;`);
+    const painted = await slideChanges(app, span, video);
+    const memory = treeMemory(hostPid(app.home));
     const report = {
       frames: spreads.length,
       driftMs: { p50: percentile(spreads, 50), p95: percentile(spreads, 95), max: Math.max(...spreads) },
       backInStepMs: { afterSeek, afterPauseAndPlay: afterPause },
+      slideToSpanMs: { changes: painted.length, p50: percentile(painted, 50), p95: percentile(painted, 95) },
+      memoryMiB: { rss: memory.rss, pss: memory.pss, processes: memory.processes },
     };
     console.log(`Tela Ampla, vídeo em duas fatias: ${JSON.stringify(report)}`);
     expect(spreads.length).toBeGreaterThan(0);
-  }, SECONDS * 1000 + 180_000);
+  }, SECONDS * 1000 + CHANGES * 400 + 180_000);
 });

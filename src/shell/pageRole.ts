@@ -7,7 +7,8 @@ export type PageRole =
   | { kind: 'control' };
 
 /**
- * Reads the role from a query string. The wide-screen window's address also carries
+ * Reads the role from a query string. Every slice of the wide screen is drawn by the one span
+ * page (so no display can show another frame than its neighbour), hence no role per slice. The wide-screen window's address also carries
  * projector=true (with outputId "span"), so span is tested before the output role. An output
  * window needs its id to know which frames are its own; without one the page is the control
  * window, as with no parameter at all.

@@ -7,9 +7,7 @@
 // window again), but never draws the start-up overlay.
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { checkSession } from '../../data/sessionCheck';
-import { openProjectorChannel, type UpdateMultiMessage } from '../../live/projection/projectorChannel';
 import { invokeCommand, isShell } from '../../platform/bridge';
-import { BG_VIDEO_SEEK_EVENT } from '../../render/BackgroundLayer';
 import { Drawn, FrameBoundary } from '../../render/FrameBoundary';
 import { layoutStore } from '../../render/layoutStore';
 import { restoreFrame, type OutputFrame } from '../../render/outputFrame';
@@ -20,6 +18,7 @@ import { startSplashHandover } from '../startup/splashHandover';
 import { aspectBoxSize } from './aspectBox';
 import { BrowserStartLayer } from './BrowserStartLayer';
 import { recordFrameLatency } from './frameLatency';
+import { useChannelFrames, type Stamped } from './useChannelFrames';
 
 const layoutFor = (kind: string) => layoutStore().layoutForOutput(kind);
 
@@ -28,37 +27,13 @@ const defaultFrame = (): OutputFrame => ({
   layout: layoutFor('main'), slideIndex: 0, totalSlides: 0, bgVideoState: DEFAULT_BG_VIDEO, bgVideoClock: null,
 });
 
-interface Shown {
-  frame: OutputFrame;
-  /** The benchmark stamps of the message that brought it. */
-  seq?: number;
-  sentAt?: number;
-}
+type Shown = Stamped<OutputFrame>;
 
-function useProjectorFrames(outputId: string): [Shown, (shown: Shown) => void] {
-  const [shown, setShown] = useState<Shown>(() => ({ frame: defaultFrame() }));
-  useEffect(() => {
-    const channel = openProjectorChannel();
-    const stop = channel.subscribe((message) => {
-      if (message.type === 'BG_VIDEO_SEEK') {
-        window.dispatchEvent(new CustomEvent(BG_VIDEO_SEEK_EVENT, { detail: message.time }));
-      } else if (message.type === 'UPDATE_MULTI' && Object.hasOwn(message.outputs, outputId)) {
-        const frame = restoreFrame(message.outputs[outputId], layoutFor);
-        if (frame) setShown({ frame, seq: (message as UpdateMultiMessage).seq, sentAt: (message as UpdateMultiMessage).sentAt });
-        else console.warn('Quadro de saída ilegível ignorado:', outputId);
-      }
-    });
-    channel.post({ type: 'REQUEST_INITIAL', outputId });
-    return () => {
-      stop();
-      channel.close();
-    };
-  }, [outputId]);
-  return [shown, setShown];
-}
+const initialShown = (): Shown => ({ frame: defaultFrame() });
+const restoreOwnFrame = (entry: unknown) => restoreFrame(entry, layoutFor);
 
 export function ProjectorPage({ outputId }: { outputId: string }) {
-  const [shown, setShown] = useProjectorFrames(outputId);
+  const [shown, setShown] = useChannelFrames(outputId, restoreOwnFrame, initialShown);
   const lastGood = useRef<Shown>(shown);
   const [attempt, setAttempt] = useState(0);
 

@@ -48,6 +48,20 @@ describe('the span page', () => {
     expect(screen.getByTestId('fatia').textContent).toContain('Grandioso és tu');
   });
 
+  it('places each slice at its display in the union, and follows a changed set-up between slides', async () => {
+    const two = (secondX: number) => ({
+      ...screenSetup,
+      slices: [0, secondX].map((x, i) => ({ id: `slice-${i}`, name: `Tela ${i + 1}`, source: { x: i * 1920, y: 0, w: 1920, h: 1080 }, display: { x: 1920 + x, y: 0, w: 1920, h: 1080 } })),
+    });
+    const lefts = () => screen.getAllByTestId('fatia').map((box) => box.style.left);
+    render(<SpanPage />);
+    await send({ span: { ...span('Santo').span, screenSetup: two(1920) } });
+    expect(lefts()).toEqual(['0px', '1920px']);
+    await send({ span: { ...span('Santo, santo').span, screenSetup: two(1720) } });
+    expect(lefts()).toEqual(['0px', '1720px']);
+    expect(screen.getAllByTestId('fatia')[1].textContent).toContain('Santo, santo');
+  });
+
   it('stays black when the very first frame fails to draw', async () => {
     const errors = vi.spyOn(console, 'error').mockImplementation(() => {});
     render(<SpanPage />);

@@ -2,16 +2,18 @@
 // place on the desktop showing its rectangle of the canvas, warped by its corner pin and faded by
 // its blend bands. The slide is drawn with the layout pixel based on the canvas height, so text
 // keeps its size however wide the canvas is. It keeps only its latest good frame: a malformed one
-// is ignored and one that fails to draw puts the last drawn one back; copies of one video in
-// several slices are held in step with the first.
-import { useCallback, useEffect, useRef, useState } from 'react';
-import { openProjectorChannel } from '../../live/projection/projectorChannel';
+// is ignored and one that fails to draw puts the last drawn one back. The first slice's
+// background clip keeps to the program's clip clock like every output's; the other copies of a
+// video are held in step with the first.
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { SPAN_OUTPUT_ID } from '../../live/projection/screenRecords';
-import { BG_VIDEO_SEEK_EVENT } from '../../render/BackgroundLayer';
 import { Drawn, FrameBoundary } from '../../render/FrameBoundary';
 import { layoutStore } from '../../render/layoutStore';
 import { SlideRenderer } from '../../render/SlideRenderer';
+import type { BgVideoClock } from '../../render/videoClock';
 import type { ScreenSetup } from '../../model/screenSetup';
+import { recordFrameLatency } from '../outputs/frameLatency';
+import { useChannelFrames, type Stamped } from '../outputs/useChannelFrames';
 import { sliceColour } from './sliceColours';
 import { sliceBoxes, type SliceBox } from './spanGeometry';
 import { restoreSpanFrame, type SpanFrame } from './spanFrame';
@@ -20,29 +22,30 @@ import { startVideoLockStep } from './videoLockStep';
 
 export const NO_SLICES_TEXT = 'Nenhuma fatia configurada na Tela Ampla.';
 
-function useSpanFrame(): [SpanFrame | null, (span: SpanFrame | null) => void] {
-  const [shown, setShown] = useState<SpanFrame | null>(null);
-  useEffect(() => {
-    const channel = openProjectorChannel();
-    const stop = channel.subscribe((message) => {
-      if (message.type === 'BG_VIDEO_SEEK') {
-        window.dispatchEvent(new CustomEvent(BG_VIDEO_SEEK_EVENT, { detail: message.time }));
-      } else if (message.type === 'UPDATE_MULTI' && Object.hasOwn(message.outputs, SPAN_OUTPUT_ID)) {
-        const next = restoreSpanFrame(message.outputs[SPAN_OUTPUT_ID], (kind) => layoutStore().layoutForOutput(kind));
-        if (next) setShown(next);
-        else console.warn('Quadro da Tela Ampla ilegível ignorado.');
-      }
-    });
-    channel.post({ type: 'REQUEST_INITIAL', outputId: SPAN_OUTPUT_ID });
-    return () => {
-      stop();
-      channel.close();
-    };
-  }, []);
-  return [shown, setShown];
+const restoreSpan = (entry: unknown) => restoreSpanFrame(entry, (kind) => layoutStore().layoutForOutput(kind));
+const nothingShown = (): Shown => ({ frame: null });
+
+type Shown = Stamped<SpanFrame | null>;
+
+/**
+ * The slices' boxes, worked out again only when the set-up or the pixel ratio changes: every
+ * frame carries the set-up anew, but a slide change leaves it as it was.
+ */
+function useSliceBoxes(setup: ScreenSetup | null, ratio: number): SliceBox[] {
+  const key = setup ? JSON.stringify(setup) : '';
+  return useMemo(() => (setup ? sliceBoxes(setup, ratio) : []), [key, ratio]);
 }
 
-function SliceView({ box, index, span, setup }: { box: SliceBox; index: number; span: SpanFrame; setup: ScreenSetup }) {
+interface SliceViewProps {
+  box: SliceBox;
+  index: number;
+  span: SpanFrame;
+  setup: ScreenSetup;
+  /** The background clip's clock, for the first slice only: the lock-step holds the other copies to it. */
+  clock: BgVideoClock | null;
+}
+
+function SliceView({ box, index, span, setup, clock }: SliceViewProps) {
   const { slice } = box;
   const { frame } = span;
   const data = {
@@ -68,7 +71,7 @@ function SliceView({ box, index, span, setup }: { box: SliceBox; index: number; 
         {span.testPattern ? (
           <TestPattern width={setup.canvas.width} height={setup.canvas.height} />
         ) : (
-          frame.isLive && <SlideRenderer layout={frame.layout} theme={frame.theme} data={data} mode="live" bgVideoState={frame.bgVideoState} unitBasis="height" />
+          frame.isLive && <SlideRenderer layout={frame.layout} theme={frame.theme} data={data} mode="live" bgVideoState={frame.bgVideoState} bgVideoClock={clock} unitBasis="height" />
         )}
       </div>
       {span.testPattern && (
@@ -85,21 +88,24 @@ function SliceView({ box, index, span, setup }: { box: SliceBox; index: number; 
 }
 
 export function SpanPage() {
-  const [span, setSpan] = useSpanFrame();
-  const lastGood = useRef<SpanFrame | null>(null);
+  const [shown, setShown] = useChannelFrames(SPAN_OUTPUT_ID, restoreSpan, nothingShown);
+  const lastGood = useRef<Shown | null>(null);
   const [attempt, setAttempt] = useState(0);
   const root = useRef<HTMLDivElement>(null);
   const ratio = typeof window === 'undefined' ? 1 : window.devicePixelRatio || 1;
   useEffect(() => (root.current ? startVideoLockStep(root.current) : undefined), []);
+  const span = shown.frame;
   const setup = span?.setup ?? null;
+  const boxes = useSliceBoxes(setup, ratio);
 
   const onDrawn = useCallback(() => {
-    lastGood.current = span;
-  }, [span]);
+    lastGood.current = shown;
+    if (shown.seq !== undefined && shown.sentAt !== undefined) recordFrameLatency(SPAN_OUTPUT_ID, shown.seq, shown.sentAt);
+  }, [shown]);
   // The last good frame failing in its turn (it drew before) leaves black rather than a loop.
   const onFailure = (error: unknown) => {
     console.error('Erro ao desenhar a Tela Ampla; o último quadro continua no ar:', error);
-    setSpan(span === lastGood.current ? null : lastGood.current);
+    setShown(shown === lastGood.current || !lastGood.current ? nothingShown() : lastGood.current);
     setAttempt((n) => n + 1);
   };
 
@@ -109,7 +115,9 @@ export function SpanPage() {
         <div className="flex h-full items-center justify-center text-2xl text-white/50">{NO_SLICES_TEXT}</div>
       )}
       <FrameBoundary key={attempt} onFailure={onFailure}>
-        {span && setup && sliceBoxes(setup, ratio).map((box, index) => <SliceView key={box.slice.id} box={box} index={index} span={span} setup={setup} />)}
+        {span && setup && boxes.map((box, index) => (
+          <SliceView key={box.slice.id} box={box} index={index} span={span} setup={setup} clock={index === 0 ? span.frame.bgVideoClock : null} />
+        ))}
         <Drawn onDrawn={onDrawn} />
       </FrameBoundary>
     </div>

@@ -7,6 +7,8 @@ export interface WideMonitor {
   y: number;
   width: number;
   height: number;
+  /** Physical pixels per logical one (1 when unknown). */
+  scale?: number;
 }
 
 const BROWSER_SCREEN_NAME = 'Tela do navegador';
@@ -17,7 +19,7 @@ export function browserMonitor(screen: { width?: number; height?: number } | nul
 }
 
 /** The shell's monitors with a name each: unnamed ones become "Monitor " + their number. */
-export function namedMonitors(monitors: Array<{ name: string | null; x: number; y: number; width: number; height: number }>): WideMonitor[] {
+export function namedMonitors(monitors: Array<Omit<WideMonitor, 'name'> & { name: string | null }>): WideMonitor[] {
   return monitors.map((monitor, index) => ({ ...monitor, name: monitor.name || `Monitor ${index + 1}` }));
 }
 
@@ -39,4 +41,10 @@ export function preselectedMonitors(monitors: WideMonitor[], controlLeft: number
 export function monitorAt(monitors: WideMonitor[], point: { x: number; y: number }): WideMonitor | undefined {
   const inColumn = (m: WideMonitor) => point.x >= m.x && point.x < m.x + m.width;
   return monitors.find((m) => inColumn(m) && point.y >= m.y && point.y < m.y + m.height) ?? monitors.find(inColumn);
+}
+
+/** The scale of the monitor holding a desktop point, 1 when none holds it or none says. */
+export function scaleAt(monitors: WideMonitor[], point: { x: number; y: number }): number {
+  const found = monitors.find((m) => point.x >= m.x && point.x < m.x + m.width && point.y >= m.y && point.y < m.y + m.height);
+  return found?.scale || 1;
 }

@@ -27,8 +27,6 @@ export interface SpanWindowPorts {
   /** True inside the desktop host. */
   native: boolean;
   pageBase: string;
-  /** The scale factor of the monitor holding a desktop point (1 when unknown). */
-  scaleAt(x: number, y: number): Promise<number>;
   removeWindow(label: string): Promise<void>;
   createWindow(label: string, options: WebviewWindowOptions): WebviewWindow;
   /** A window that is already open (taken back after the control window reloaded). */
@@ -48,15 +46,20 @@ const delay = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve,
 
 export class SpanWindow {
   private wanted: Rect | null = null;
+  private wantedScale = 1;
   private opened: Opened | null = null;
   private queue: Promise<void> = Promise.resolve();
 
   constructor(private readonly ports: SpanWindowPorts, private readonly onClosed: () => void) {}
 
-  /** Wants the window at `bounds`, or no window with null. */
-  show(bounds: Rect | null): void {
+  /**
+   * Wants the window at `bounds`, or no window with null; `scale` is that of the monitor under
+   * its top-left corner, which turns the physical bounds into the logical ones it opens at.
+   */
+  show(bounds: Rect | null, scale = 1): void {
     if (sameRect(bounds, this.wanted)) return;
     this.wanted = bounds;
+    this.wantedScale = scale;
     this.queue = this.queue.then(() => this.apply());
   }
 
@@ -86,7 +89,7 @@ export class SpanWindow {
     }
     // A later wish is queued behind this one and opens its own window.
     if (!wanted || wanted !== this.wanted) return;
-    this.opened = this.ports.native ? await this.openNative(wanted) : this.openPopup(wanted);
+    this.opened = this.ports.native ? await this.openNative(wanted, this.wantedScale) : this.openPopup(wanted);
   }
 
   private closedByOthers(opened: Opened): void {
@@ -97,9 +100,8 @@ export class SpanWindow {
     this.onClosed();
   }
 
-  private async openNative(bounds: Rect): Promise<Opened> {
+  private async openNative(bounds: Rect, scale: number): Promise<Opened> {
     await this.ports.removeWindow(SPAN_WINDOW_LABEL).catch(() => undefined);
-    const scale = (await this.ports.scaleAt(bounds.x, bounds.y).catch(() => 1)) || 1;
     const handle = this.ports.createWindow(SPAN_WINDOW_LABEL, {
       url: spanPage(this.ports.pageBase),
       title: SPAN_WINDOW_TITLE,

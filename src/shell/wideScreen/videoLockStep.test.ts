@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { FRAME_S, groupBySource, startVideoLockStep, steerFollower, steering, type SteeredVideo } from './videoLockStep';
+import { FRAME_S, groupBySource, holdsToSlowest, LockStep, SETTLE_MS, startVideoLockStep, steerFollower, steering, type SteeredVideo } from './videoLockStep';
 
 function fakeVideo(currentTime: number, { paused = false, seeking = false, playbackRate = 1 } = {}) {
   const video = {
@@ -37,6 +37,47 @@ describe('steerFollower', () => {
     const follower = fakeVideo(1, { seeking: true });
     steerFollower(fakeVideo(9), follower);
     expect(follower.currentTime).toBe(1);
+  });
+});
+
+describe('holding copies back to the slowest', () => {
+  it.each([
+    ['in step within half a frame', [10, 10 + FRAME_S / 3], [0, 0]],
+    ['a follower 20 ms ahead waits 20 ms', [10, 10.02], [0, 0.02]],
+    ['a leader 30 ms ahead waits, the slowest never, one within half a frame neither', [10.03, 10, 10.005], [0.03, 0, 0]],
+    ['beyond half a second a seek settles it', [10, 10.6], [0, 0]],
+  ])('%s', (_, times, holds) => {
+    holdsToSlowest(times).forEach((hold, i) => expect(hold).toBeCloseTo(holds[i], 6));
+  });
+
+  it('pauses the copy ahead for its lead, plays it again, and waits for the pipeline to settle before the next hold', () => {
+    const leader = fakeVideo(10);
+    const follower = fakeVideo(10.03);
+    const lockStep = new LockStep();
+    lockStep.steer([leader, follower], 0);
+    expect([leader.paused, follower.paused]).toEqual([false, true]);
+    lockStep.steer([leader, follower], 20);
+    expect(follower.paused).toBe(true);
+    lockStep.steer([leader, follower], 31);
+    expect(follower.play).toHaveBeenCalledOnce();
+
+    // Now the leader runs ahead: it waits in turn, and its follower is not paused with it.
+    leader.currentTime = 12.05;
+    follower.currentTime = 12;
+    lockStep.steer([leader, follower], 31 + SETTLE_MS / 2);
+    expect(leader.paused).toBe(false);
+    lockStep.steer([leader, follower], 31 + SETTLE_MS);
+    expect([leader.paused, follower.paused]).toEqual([true, false]);
+  });
+
+  it('leaves a held copy paused when the operator paused the others meanwhile', () => {
+    const leader = fakeVideo(10.02);
+    const follower = fakeVideo(10);
+    const lockStep = new LockStep();
+    lockStep.steer([leader, follower], 0);
+    follower.pause();
+    lockStep.steer([leader, follower], 100);
+    expect([leader.play.mock.calls.length, leader.paused, follower.paused]).toEqual([0, true, true]);
   });
 });
 

@@ -40,10 +40,6 @@ export function wideScreenPorts(): WideScreenOwnPorts {
     windows: {
       native,
       pageBase: native ? '/' : window.location.pathname,
-      async scaleAt(x, y) {
-        const found = (await hostMonitors()).find((m) => x >= m.x && x < m.x + m.width && y >= m.y && y < m.y + m.height);
-        return found?.scale || 1;
-      },
       ...windowOperations,
     },
     listMonitors: async () => (native ? namedMonitors(await hostMonitors()) : [browserMonitor(window.screen)]),
@@ -75,7 +71,7 @@ export function memoryWideScreenPorts(): WideScreenOwnPorts {
       },
     },
     windows: {
-      native: false, pageBase: '/', scaleAt: async () => 1, removeWindow: async () => {},
+      native: false, pageBase: '/', removeWindow: async () => {},
       createWindow: noWindows, attachWindow: noWindows, openPopup: () => null, alert: () => {},
     },
     listMonitors: async () => [],

@@ -31,6 +31,8 @@ function harness({ native = true, monitors = [control, left, right], saved = nul
   const created: Array<ReturnType<typeof fakeWindow>> = [];
   const popups: Array<{ closed: boolean; close: () => void }> = [];
   let monitorList = monitors;
+  let listings = 0;
+  let updates = 0;
   let monitorsChanged = () => {};
   const ports: WideScreenPorts = {
     setups: {
@@ -41,7 +43,6 @@ function harness({ native = true, monitors = [control, left, right], saved = nul
     projection: { setSpan: (span) => void spans.push(span) },
     windows: {
       native, pageBase: '/',
-      scaleAt: async () => 1,
       removeWindow: async () => {},
       createWindow: (label, options) => {
         const handle = fakeWindow(label, options);
@@ -61,20 +62,28 @@ function harness({ native = true, monitors = [control, left, right], saved = nul
       },
       alert: vi.fn(),
     },
-    listMonitors: async () => monitorList,
+    listMonitors: async () => {
+      listings += 1;
+      return monitorList;
+    },
     onMonitorsChanged: (listener) => { monitorsChanged = listener; return () => {}; },
     session: { load: () => saved, save: (switches) => void (saved = switches) },
     openWindowLabels: async () => openLabels,
     controlWindowAt: () => controlAt,
   };
   let state: WideScreenState = wideScreenSlice.initial;
-  const actions = wideScreenSlice.actions({ get: () => state, update: (op) => (state = op(state)), now: () => 0 }, ports);
+  const actions = wideScreenSlice.actions({ get: () => state, update: (op) => {
+    updates += 1;
+    state = op(state);
+  }, now: () => 0 }, ports);
   actions.start();
   const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
   return {
     actions, spans, created, popups, ports, settle, attached,
     saved: () => saved,
     state: () => state,
+    listings: () => listings,
+    updates: () => updates,
     unplug: async (gone: string) => {
       monitorList = monitorList.filter((m) => m.name !== gone);
       monitorsChanged();
@@ -153,6 +162,23 @@ describe('the wide screen', () => {
     expect(h.created).toHaveLength(2);
     expect(h.created[1].options).toMatchObject({ y: 50, height: 1080 });
     expect(h.state().on).toBe(true);
+  });
+
+  it('opens at logical bounds by the listed scale, listing the monitors once, and updates the state once per save', async () => {
+    const h = harness({ monitors: [control, { ...left, scale: 2 }, { ...right, scale: 2 }] });
+    const setup = tiled([left, right]);
+    const before = h.updates();
+    await h.actions.save(setup);
+    expect(h.updates() - before).toBe(1);
+    h.actions.turnOn();
+    await h.settle();
+    expect(h.created[0].options).toMatchObject({ x: 960, width: 1920, height: 540 });
+
+    await h.actions.save({ ...setup, slices: setup.slices.map((s) => ({ ...s, display: { ...s.display, y: 100 } })) });
+    h.created[0].fire('destroyed');
+    await h.settle();
+    expect(h.created[1].options).toMatchObject({ x: 960, y: 50 });
+    expect(h.listings()).toBe(1);
   });
 
   it('turns off when the user closes the window, but not when it closes its own', async () => {

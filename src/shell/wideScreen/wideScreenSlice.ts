@@ -5,7 +5,7 @@
 import type { SliceDefinition } from '../../lib/store/slice';
 import type { SpanSlot } from '../../live/projection/projectionSlice';
 import { defaultScreenSetup, type Rect, type ScreenSetup, type Slice } from '../../model/screenSetup';
-import { monitorAt, type WideMonitor } from './monitors';
+import { monitorAt, scaleAt, type WideMonitor } from './monitors';
 import { unionBounds } from './sliceLayout';
 import { SPAN_WINDOW_LABEL, SpanWindow, type SpanWindowPorts } from './spanWindow';
 
@@ -108,7 +108,9 @@ export const wideScreenSlice: SliceDefinition<'wideScreen', WideScreenState, Wid
       }
       loggedLeftOut = key;
       ports.projection.setSpan({ kind: setup.outputType, screenSetup: shown.setup, testPattern });
-      window.show(unionBounds(shown.setup.slices));
+      // The monitors just listed give the scale: asking the host again would list them twice.
+      const bounds = unionBounds(shown.setup.slices);
+      window.show(bounds, bounds ? scaleAt(monitors, bounds) : 1);
     }
 
     async function listMonitors(): Promise<WideMonitor[]> {
@@ -147,7 +149,9 @@ export const wideScreenSlice: SliceDefinition<'wideScreen', WideScreenState, Wid
         update((s) => ({ ...s, setup: ports.setups.current() }));
         const stops = [
           ports.setups.subscribe(() => {
-            update((s) => ({ ...s, setup: ports.setups.current() }));
+            const setup = ports.setups.current();
+            // This window's own save has put it in the state already.
+            if (setup !== get().setup) update((s) => ({ ...s, setup }));
             if (get().on) follow();
           }),
           ports.onMonitorsChanged(() => {

@@ -1,0 +1,41 @@
+// Figures the desktop benchmarks print: percentiles of samples, and the memory of the program's
+// whole process tree (host and its web and media processes) read from /proc.
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+
+export function percentile(values: number[], p: number): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
+}
+
+export function hostPid(home: string): number {
+  return Number(execFileSync('pgrep', ['-f', '--', `--event-log=${home}`], { encoding: 'utf8' }).trim().split('\n')[0]);
+}
+
+/** Memory of the process tree, in MiB, with the PSS of each kind of process (by command name). */
+export function treeMemory(root: number): { rss: number; pss: number; processes: number; byName: Map<string, number> } {
+  const pids = [root];
+  for (let i = 0; i < pids.length; i += 1) {
+    try {
+      pids.push(...execFileSync('pgrep', ['-P', String(pids[i])], { encoding: 'utf8' }).trim().split('\n').filter(Boolean).map(Number));
+    } catch {
+      // no children
+    }
+  }
+  let rss = 0;
+  let pss = 0;
+  const byName = new Map<string, number>();
+  for (const pid of pids) {
+    try {
+      const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+      const name = readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+      const own = Number(/^Pss:\s+(\d+)/m.exec(rollup)?.[1] ?? 0);
+      rss += Number(/^Rss:\s+(\d+)/m.exec(rollup)?.[1] ?? 0);
+      pss += own;
+      byName.set(name, (byName.get(name) ?? 0) + own / 1024);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return { rss: Math.round(rss / 1024), pss: Math.round(pss / 1024), processes: pids.length, byName };
+}

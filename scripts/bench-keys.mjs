@@ -48,31 +48,32 @@ try {
     }, { capture: true });
     // A second channel object of the same name hears what the page's own posts.
     new BroadcastChannel('hinovapro_projector').onmessage = ({ data }) => {
-      if (data?.type === 'UPDATE_MULTI') window.__keyBench.posts.push({ sentAt: data.sentAt, outputs: data.outputs.length });
+      if (data?.type === 'UPDATE_MULTI') window.__keyBench.posts.push({ sentAt: data.sentAt, outputs: Object.keys(data.outputs).length });
     };
   });
 
-  const { result: pairs, events } = await traced(page, async () => {
-    const found = [];
+  const { events } = await traced(page, async () => {
+    let slide = await page.evaluate(() => window.__hinovaStore.getState().state.live.live.selectedSlide);
     for (let n = 0; n < PRESSES; n += 1) {
-      const atEnd = await page.evaluate((last) => window.__hinovaStore.getState().state.live.live.selectedSlide >= last, SLIDES - 1);
-      if (atEnd) {
+      if (slide === SLIDES - 1) {
         await page.evaluate(() => window.__hinovaStore.getState().actions.live.selectSlide(0));
         await page.waitForTimeout(PAUSE_MS);
+        slide = 0;
       }
-      const before = await page.evaluate(() => window.__keyBench.posts.length);
       await page.keyboard.press('ArrowRight');
-      await page.waitForFunction((count) => window.__keyBench.posts.length > count, before, { timeout: 5000 });
-      found.push(await page.evaluate(() => {
+      slide += 1;
+      await page.waitForFunction((n) => {
         const { presses, posts } = window.__keyBench;
-        const press = presses.at(-1);
-        const post = posts.find((p) => p.sentAt >= press.first);
-        return { fromEvent: post.sentAt - press.event, fromListener: post.sentAt - press.first, outputs: post.outputs };
-      }));
+        return presses.length > n && posts.some((post) => post.sentAt >= presses[n].first);
+      }, n, { timeout: 5000 });
       await page.waitForTimeout(PAUSE_MS);
     }
-    return found;
   });
+  // Each press with the first frames posted after it.
+  const pairs = await page.evaluate(() => window.__keyBench.presses.map((press) => {
+    const post = window.__keyBench.posts.find((p) => p.sentAt >= press.first);
+    return { fromEvent: post.sentAt - press.event, fromListener: post.sentAt - press.first, outputs: post.outputs };
+  }));
 
   const figures = (list) => `mediana ${ms(percentile(list, 50))}, p95 ${ms(percentile(list, 95))}, máx ${ms(Math.max(...list))}`;
   const fromEvent = pairs.map((p) => p.fromEvent);
@@ -80,7 +81,7 @@ try {
   console.log(`ArrowRight até "UPDATE_MULTI" postado (${pairs.length}×, ${SLIDES} slides, ${Math.min(...pairs.map((p) => p.outputs))} saídas)`);
   console.log(`  do evento da tecla: ${figures(fromEvent)}`);
   console.log(`  do primeiro ouvinte da janela: ${figures(pairs.map((p) => p.fromListener))}`);
-  console.log(`  CPU do fio principal na tarefa da tecla: ${cpu.length ? figures(cpu) : 'sem dados de rastreio'}`);
+  console.log(`  CPU do fio principal, tarefa inteira da tecla (o envio e o redesenho da janela de controle): ${cpu.length ? figures(cpu) : 'sem dados de rastreio'}`);
   console.log(`  meta p95 ≤ ${TARGET_P95_MS} ms: ${percentile(fromEvent, 95) <= TARGET_P95_MS ? 'atingida' : 'não atingida'}`);
   console.log(`máquina: ${cpus().length} núcleos, carga média de 1 min ${loadavg()[0].toFixed(2)} (compartilhada)`);
 } finally {

@@ -115,21 +115,20 @@ describe('the live control screen in the desktop program', () => {
   it('steps the slide on the air with the arrows and hides the text with F1; typed in a search box, the same keys change nothing and Escape still closes', async () => {
     const press = (key: string) => driver.actions().sendKeys(key).perform();
     await (await css(driver, '[data-testid="song-row"][data-item-id="1"] button')).click();
-    await (await css(driver, '[data-testid="filmstrip-slide"][data-slide-index="0"]')).click();
+    // The slide already on the air: the steps start from it and end on it for the next test.
+    await (await css(driver, '[data-testid="filmstrip-slide"][data-slide-index="1"]')).click();
+    await press(Key.ARROW_LEFT);
     await outputShows('Primeira estrofe');
     await nextBroadcast('Primeira estrofe');
     await press(Key.ARROW_RIGHT);
     await outputShows('Segunda estrofe');
     await nextBroadcast('Segunda estrofe');
-    await press(Key.ARROW_LEFT);
-    await outputShows('Primeira estrofe');
-    await nextBroadcast('Primeira estrofe');
     await press(Key.F1);
     await outputShows('');
     await nextBroadcast('');
     await press(Key.F1);
-    await outputShows('Primeira estrofe');
-    await nextBroadcast('Primeira estrofe');
+    await outputShows('Segunda estrofe');
+    await nextBroadcast('Segunda estrofe');
 
     await (await button(driver, 'Adicionar Música')).click();
     const search = await css(driver, 'input[placeholder="Pesquisar na web (título, artista ou letra)..."]');
@@ -137,7 +136,7 @@ describe('the live control screen in the desktop program', () => {
     await press(Key.ARROW_RIGHT);
     await press(Key.F1);
     await new Promise((r) => setTimeout(r, 1000));
-    expect(await outputText()).toBe('Primeira estrofe');
+    expect(await outputText()).toBe('Segunda estrofe');
     expect((await broadcast(seen)).status).toBe(204);
     expect(await driver.executeScript('return window.__hinovaOutputs.state().output.clearText')).toBe(false);
     await press(Key.ESCAPE);

@@ -6,8 +6,8 @@
 // "UPDATE_MULTI" the projection slice posts for it, read from that message's own send stamp
 // (`sentAt`, the page's clock): once from the event's time stamp (the press as the browser
 // received it) and once from the window's first listener (the program's own share). At the last
-// slide the song goes back to the first without a press. Presses are 400 ms apart, so each starts
-// after the outputs' transition.
+// slide the song goes back to the first without a press. Presses are 600 ms apart, so each starts
+// after the outputs' transition (0.4 s) has ended.
 // The pop-ups run on the control page's main thread, and other programs on the same cores
 // inflate wall time, so the main thread's CPU time of each press's task is also read from a
 // Chromium trace.
@@ -19,7 +19,7 @@ import { tasksOfMarks, traced } from './lib/trace.mjs';
 
 const SLIDES = 60;
 const PRESSES = 300;
-const PAUSE_MS = 400;
+const PAUSE_MS = 600;
 const TARGET_P95_MS = 4;
 
 const song = {

@@ -1,7 +1,7 @@
 // The live control screen in the real program, one start for the file: the broadcast link
 // started from the outputs panel, a schedule opened through "Abrir Programação", an output
 // window, and what the congregation and OBS see as the operator clicks a slide, clears the text
-// and looks ahead at another song; then the song list shared through the real clipboard, songs
+// and looks ahead at another song, and steps and clears by keyboard; then the song list shared through the real clipboard, songs
 // reordered, duplicated and deleted, the schedule closed from the title bar and deleted.
 // The backend is a `hinova-server` of the test's own; the broadcast link is the program's own on
 // 47800, which must be free.
@@ -110,6 +110,37 @@ describe('the live control screen in the desktop program', () => {
     await new Promise((r) => setTimeout(r, 1000));
     expect(await outputText()).toBe('Segunda estrofe');
     expect((await broadcast(seen)).status).toBe(204);
+  });
+
+  it('steps the slide on the air with the arrows and hides the text with F1; typed in a search box, the same keys change nothing and Escape still closes', async () => {
+    const press = (key: string) => driver.actions().sendKeys(key).perform();
+    await (await css(driver, '[data-testid="song-row"][data-item-id="1"] button')).click();
+    // The slide already on the air: the steps start from it and end on it for the next test.
+    await (await css(driver, '[data-testid="filmstrip-slide"][data-slide-index="1"]')).click();
+    await press(Key.ARROW_LEFT);
+    await outputShows('Primeira estrofe');
+    await nextBroadcast('Primeira estrofe');
+    await press(Key.ARROW_RIGHT);
+    await outputShows('Segunda estrofe');
+    await nextBroadcast('Segunda estrofe');
+    await press(Key.F1);
+    await outputShows('');
+    await nextBroadcast('');
+    await press(Key.F1);
+    await outputShows('Segunda estrofe');
+    await nextBroadcast('Segunda estrofe');
+
+    await (await button(driver, 'Adicionar Música')).click();
+    const search = await css(driver, 'input[placeholder="Pesquisar na web (título, artista ou letra)..."]');
+    await search.click();
+    await press(Key.ARROW_RIGHT);
+    await press(Key.F1);
+    await new Promise((r) => setTimeout(r, 1000));
+    expect(await outputText()).toBe('Segunda estrofe');
+    expect((await broadcast(seen)).status).toBe(204);
+    expect(await driver.executeScript('return window.__hinovaOutputs.state().output.clearText')).toBe(false);
+    await press(Key.ESCAPE);
+    await driver.wait(async () => (await driver.findElements(By.css('[role="dialog"]'))).length === 0, 5000, 'o diálogo fechado por Escape');
   });
 
   it('"Compartilhar Programação" puts the song list on the clipboard and says so; Enter closes the notice', async () => {

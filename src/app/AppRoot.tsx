@@ -2,7 +2,7 @@
 // ports, starts the splash hand-over when it mounts, draws only the start-up overlay while the
 // session check is pending, then the title bar and, below it, the login screen or the workspace
 // until the overlay has left. It also owns the window-wide pieces every screen shares: the
-// title bar, the Escape listener and the toasts.
+// title bar, the window's keys, the Escape listener and the toasts.
 
 import { useEffect, useMemo, useState, type ComponentType } from 'react';
 import { probeProject } from '../data/backend/probeProject';
@@ -17,6 +17,7 @@ import { NewScheduleDialog } from '../live/schedules/NewScheduleDialog';
 import { OpenScheduleDialog } from '../live/schedules/OpenScheduleDialog';
 import { SetlistScreens } from '../live/setlists/SetlistScreens';
 import { useSetlistScreens } from '../live/setlists/useSetlistScreens';
+import { useRootKeys } from '../live/keys/useRootKeys';
 import { useSongEditorActions } from '../live/songEditor/useSongEditor';
 import { useProjectionControl } from './useProjectionControl';
 import { invokeCommand, isShell } from '../platform/bridge';
@@ -110,6 +111,7 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
   const openNewSchedule = () => setNewScheduleOpen(true);
   const setlists = useSetlistScreens();
   const menuActions = useMenuActions({ openSchedules, openNewSchedule, newSetlist: setlists.doors.newSetlist, mySetlists: setlists.doors.mySetlists });
+  useRootKeys(menuActions.onSaveSchedule);
   const { openFeedback } = useTitleBarActions();
   const songEditor = useSongEditorActions();
   const answered = useStartup((state) => state.sessionAnswer !== null);

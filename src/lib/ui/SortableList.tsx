@@ -1,12 +1,12 @@
 // A vertical list whose rows the operator reorders by their handles: with the mouse (a move of
 // a few pixels starts the drag, so a click on the handle does nothing) or with the keyboard
 // (Space or Enter lifts the focused handle's row, the arrows move it, Space or Enter drops it,
-// Escape puts it back). While a row is lifted the keys reach nothing else (liftedKeys.ts).
+// Escape puts it back). While a row is lifted the keys reach nothing else (keyHold.ts).
 import { DndContext, KeyboardSensor, PointerSensor, closestCenter, useSensor, useSensors, type Announcements, type DragEndEvent, type ScreenReaderInstructions } from '@dnd-kit/core';
 import { SortableContext, sortableKeyboardCoordinates, useSortable, verticalListSortingStrategy } from '@dnd-kit/sortable';
 import { useEffect, useRef, type ReactNode } from 'react';
 import { IconButton } from './IconButton';
-import { holdKeysWhileLifted } from './liftedKeys';
+import { holdKeysWhileLifted } from './keyHold';
 
 export interface SortableListProps {
   ids: readonly string[];

@@ -35,24 +35,36 @@ describe('window keys', () => {
     ['F1 typed in a search box', press('F1', { target: inField('<input>') }), null],
     ['Ctrl+A in a text area selects its text', press('a', { ctrlKey: true, target: inField('<textarea></textarea>') }), null],
     ['Ctrl+P in a drop-down list', press('p', { ctrlKey: true, target: inField('<select></select>') }), null],
+    ['Ctrl+S saves', press('s', { ctrlKey: true }), { kind: 'save' }],
+    ['Cmd+S typed in a search box saves too', press('S', { metaKey: true, target: inField('<input>') }), { kind: 'save' }],
+    ['Ctrl+Shift+S is no save', press('S', { ctrlKey: true, shiftKey: true }), null],
   ])('%s', (_, event, expected) => expect(rootKeyAction(event)).toEqual(expected));
 
-  it('suppresses the default of a key it uses, and leaves a press a widget already handled', () => {
+  // [case, press, whether "Salvar" is offered, operations raised, default suppressed]
+  it.each<[string, KeyboardEventInit & { handled?: boolean; inField?: boolean }, boolean, string[], boolean]>([
+    ['Ctrl+P opens the outputs dialog', { key: 'p', ctrlKey: true }, true, ['outputs'], true],
+    ['an unbound key is the page\'s', { key: 'a' }, true, [], false],
+    ['a press a focused widget handled', { key: 'F1', handled: true }, true, [], true],
+    ['a held F3 switches the output once', { key: 'F3', repeat: true }, true, [], true],
+    ['a held Shift+2 keeps to its tab', { key: '"', shiftKey: true, repeat: true }, true, ['biblia'], true],
+    ['Ctrl+S in a text field saves the schedule', { key: 's', ctrlKey: true, inField: true }, true, ['save'], true],
+    ['Ctrl+S with no schedule to save keeps its default', { key: 's', ctrlKey: true }, false, [], false],
+    ['a held Ctrl+S saves once', { key: 's', ctrlKey: true, repeat: true }, true, [], true],
+  ])('%s', (_, { handled, inField: fromField, ...init }, offered, raised, suppressed) => {
     const done: string[] = [];
     const stop = installRootKeys(window, {
       toggle: (which) => done.push(which),
       toggleOutputsDialog: () => done.push('outputs'),
       showTab: (tab) => done.push(tab),
+      saveSchedule: () => (offered ? () => done.push('save') : null),
     });
-    const used = new KeyboardEvent('keydown', { key: 'p', ctrlKey: true, cancelable: true });
-    const other = new KeyboardEvent('keydown', { key: 'a', cancelable: true });
-    const handled = new KeyboardEvent('keydown', { key: 'F1', cancelable: true });
-    handled.preventDefault();
-    for (const event of [used, other, handled]) window.dispatchEvent(event);
+    const event = new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true });
+    if (handled) event.preventDefault();
+    (fromField ? inField('<input>') : window).dispatchEvent(event);
     stop();
     window.dispatchEvent(new KeyboardEvent('keydown', { key: 'F1' }));
-    expect(done).toEqual(['outputs']);
-    expect([used.defaultPrevented, other.defaultPrevented]).toEqual([true, false]);
+    expect(done).toEqual(raised);
+    expect(event.defaultPrevented).toBe(suppressed);
   });
 });
 

@@ -22,7 +22,7 @@ function Row({ id }: { id: string }) {
 function Rig({ onClose, toggle }: { onClose: () => void; toggle: () => void }) {
   useEffect(() => {
     const removeEscape = installEscapeKey(window);
-    const removeKeys = installRootKeys(window, { toggle, toggleOutputsDialog: vi.fn(), showTab: vi.fn() });
+    const removeKeys = installRootKeys(window, { toggle, toggleOutputsDialog: vi.fn(), showTab: vi.fn(), saveSchedule: () => null });
     return () => {
       removeEscape();
       removeKeys();

@@ -80,6 +80,19 @@ const MEMO_LIMIT = 512;
 const memo = new FitMemo(MEMO_LIMIT);
 const boxSizes = new WeakMap<HTMLElement, BoxSize>();
 
+// Whether this engine gives each line box its line height cut to whole pixels (WebKit does;
+// Chromium keeps fractions): learnt from the first text laid out, so that line counts and the
+// predicted wrapping give heights as the engine lays them out.
+let wholePixelLines: boolean | undefined;
+
+function learnLineRounding(height: number, line: number): void {
+  const fraction = line % 1;
+  if (wholePixelLines !== undefined || fraction < 0.1 || fraction > 0.9) return;
+  const lines = Math.round(height / line);
+  if (lines < 2) return;
+  wholePixelLines = Math.abs(height - lines * Math.floor(line)) < Math.abs(height - lines * line);
+}
+
 const hasSize = (box: HTMLElement | null): box is HTMLElement => box !== null && box.clientWidth > 0 && box.clientHeight > 0;
 
 /** Read while the layout is clean: what about the box, besides the text, decides a fit. */
@@ -128,7 +141,10 @@ export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, line
     }
     const box = room.box(element);
     const sizeFor = (factor: number) => lp(baseSize * factor);
-    const lineHeightFrom = (basePixels: number): LineHeightAt => (trial) => basePixels * trial * (lineHeightPercent / 100);
+    const lineHeightFrom = (basePixels: number): LineHeightAt => (trial) => {
+      const line = basePixels * trial * (lineHeightPercent / 100);
+      return wholePixelLines ? Math.floor(line) : line;
+    };
     const memoKey = (size: BoxSize) => `${key}\u0001${roomKey}\u0001${size.key}`;
     let lastHeight = 0;
     let lastWidth = 0;
@@ -168,6 +184,7 @@ export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, line
       }
       let laidOutHeight = element.offsetHeight;
       const basePixels = (parseFloat(getComputedStyle(element).fontSize) || 0) / laidOutAt;
+      learnLineRounding(laidOutHeight, basePixels * laidOutAt * (lineHeightPercent / 100));
       const size = measureBox(box, element, basePixels / baseSize);
       boxSizes.set(box, size);
       let factor = remembered(size);

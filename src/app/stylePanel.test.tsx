@@ -1,9 +1,10 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { installFileAccess, type FileAccess } from '../lib/fileAccess';
+import { installFileAccess } from '../lib/fileAccess';
 import { StoreProvider } from '../lib/store/StoreProvider';
 import type { Schedule, ScheduleItem } from '../model/records';
 import { defaultTheme } from '../model/theme';
+import { memoryFiles } from '../test/memoryFiles';
 import { openedControlStore } from '../test/openedControlStore';
 import { StylePanel } from '../live/style/StylePanel';
 
@@ -56,20 +57,13 @@ describe('the style panel', () => {
 
   it('reports a theme the file did not take, and saving again makes no second entry', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    const files: Record<string, string> = {};
+    const access = memoryFiles({}, '/docs');
+    const { files } = access;
+    const writeTextFile = access.writeTextFile;
     let refuse = true;
-    const access: FileAccess = {
-      documentDir: async () => '/docs',
-      exists: async (path) => path in files,
-      mkdir: async () => {},
-      readTextFile: async (path) => files[path],
-      writeTextFile: async (path, text) => {
-        if (refuse && path.endsWith('temas.json') && path in files) throw new Error('disco cheio');
-        files[path] = text;
-      },
-      copyFile: async (from, to) => {
-        files[to] = files[from];
-      },
+    access.writeTextFile = async (path, text) => {
+      if (refuse && path.endsWith('temas.json') && path in files) throw new Error('disco cheio');
+      await writeTextFile(path, text);
     };
     installFileAccess(access);
     renderPanel();

@@ -18,13 +18,26 @@ export interface OpenDialogOptions {
   filters?: FileFilter[];
   title?: string;
   defaultPath?: string;
+  /**
+   * Also grants the folder "<stem><suffix>" beside the chosen file ("Culto.hinv" with "_midia"
+   * grants "Culto_midia"), even before it exists, so files that travel with the chosen one can be
+   * read and written there. Nothing else beside the file is granted.
+   */
+  companionSuffix?: string;
 }
 
 export interface SaveDialogOptions {
   /** A file name, or a path whose folder the box opens in. */
   defaultPath?: string;
+  /** With one filter, a bare name typed in the box gets its first extension. */
   filters?: FileFilter[];
   title?: string;
+  /**
+   * Also grants the folder "<stem><suffix>" beside the chosen file ("Culto.hinv" with "_midia"
+   * grants "Culto_midia"), even before it exists, so files that travel with the chosen one can be
+   * read and written there. Nothing else beside the file is granted.
+   */
+  companionSuffix?: string;
 }
 
 export type MessageKind = 'info' | 'warning' | 'error';

@@ -3,7 +3,7 @@
 // backend's folder), Documents, and files picked in a dialog this run; anything else is refused
 // before it is touched. Writes replace the file crash-safely. Removing, renaming or writing onto
 // a symbolic link acts on the link, never on what it points to; readTextFile refuses a file over
-// 64 MiB.
+// 64 MiB, or over the caller's maxBytes.
 // Outside the shell there is no disk: every call rejects, and callers take their own fallback
 // (they check isShell() first).
 
@@ -18,7 +18,21 @@ export interface DirEntry {
 
 export const exists = async (path: string) => (await callService('fs', 'exists', { path })) as boolean;
 
-export const readTextFile = async (path: string) => (await callService('fs', 'readTextFile', { path })) as string;
+/** What the host answers for the entry at a path (a symlink described, not followed). */
+export interface EntryStatus {
+  size: number;
+  isFile: boolean;
+  isDirectory: boolean;
+  isSymlink: boolean;
+  /** Milliseconds since the epoch. */
+  modifiedAt: number;
+}
+
+export const readTextFile = async (path: string, options: { maxBytes?: number } = {}) =>
+  (await callService('fs', 'readTextFile', { path, ...options })) as string;
+
+/** null when nothing is at the path. */
+export const stat = async (path: string) => (await callService('fs', 'stat', { path })) as EntryStatus | null;
 
 /** Creates the file or replaces its content; the folder must exist (see mkdir). */
 export const writeTextFile = async (path: string, contents: string): Promise<void> => {
@@ -32,7 +46,8 @@ export const mkdir = async (path: string, options: { recursive?: boolean } = {})
 
 export const readDir = async (path: string) => (await callService('fs', 'readDir', { path })) as DirEntry[];
 
-/** Removes a file, or a folder with everything in it (unless recursive is false). */
+/** Removes a file, or a folder with everything in it (unless recursive is false); nothing there
+ * is not an error. */
 export const remove = async (path: string, options: { recursive?: boolean } = {}): Promise<void> => {
   await callService('fs', 'remove', { path, recursive: options.recursive ?? true });
 };

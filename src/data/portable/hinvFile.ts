@@ -72,14 +72,17 @@ export function buildProjectText(schedule: Schedule, items: readonly ScheduleIte
 
 /**
  * What the dirty marker compares: the parts of the open schedule a save writes and an edit
- * changes. Lyrics filled in the background change `slides` of unedited items only when they
- * were empty, which a save would also write.
+ * changes, items in file form. Lyrics of the service filled in after opening are not written,
+ * so they do not mark a schedule just opened as changed.
  */
 export function savedSnapshot(schedule: Pick<Schedule, 'name' | 'date' | 'theme'>, items: readonly ScheduleItem[]): string {
   return JSON.stringify({
     name: schedule.name,
     date: schedule.date,
     theme: schedule.theme,
-    songs: items.map((item) => ({ id: item.id, isEdited: (item as { isEdited?: boolean }).isEdited, slides: item.slides, theme: item.theme })),
+    songs: items.map((item) => {
+      const written = fileFormItem(item) as ScheduleItem & { isEdited?: boolean };
+      return { id: written.id, isEdited: written.isEdited, slides: written.slides, theme: written.theme };
+    }),
   });
 }

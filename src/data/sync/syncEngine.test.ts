@@ -40,6 +40,7 @@ class MemoryBackend implements SyncBackend {
   async remove(table: Table, id: string) { if (this.failing) return this.ok(null); this.rows(table).delete(id); return this.ok(null); }
   subscribe(_userId: string, onChange: (change: RowChange) => void) { this.listener = onChange; return () => (this.listener = null); }
   async upload() { return this.ok('http://x/y'); }
+  async updateFilePath(id: string, path: string) { const row = this.rows('hnv-schedules').get(id); if (row) row.localFilePath = path; return this.ok(null); }
 }
 
 function manualTimers() {

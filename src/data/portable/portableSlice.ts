@@ -5,7 +5,7 @@
 // boxes, the browser fallbacks, the toasts, the library's operations and the timers.
 import type { FileAccess } from '../../lib/fileAccess';
 import type { FileFilter } from '../../platform/dialogs';
-import { FileTooLargeError } from '../../lib/fileAccess';
+import { FileTooLargeError, joinPath } from '../../lib/fileAccess';
 import type { SliceDefinition } from '../../lib/store/slice';
 import type { Schedule, ScheduleItem } from '../../model/records';
 import type { LibraryActions } from '../library/librarySlice';
@@ -16,7 +16,7 @@ import { readHinv } from './hinvReader';
 import { importedSchedule, localCopyIsNewer } from './importedSchedule';
 import { HINV_MAX_BYTES } from './portableLimits';
 import { LOGS, MESSAGES, replaceNewerQuestion } from './portableMessages';
-import { exportFileName, HINV_FILTER } from './portableNames';
+import { exportFileName, GLOBAL_MEDIA_FOLDER, HINV_FILTER, programFolder, schedulesFolder, THEMES_FOLDER } from './portableNames';
 import { silentSaveTarget, usableRecordedPath, writeScheduleAt } from './portableWrites';
 
 export const MISSING_CHECK_MS = 5000;
@@ -71,6 +71,8 @@ export interface PortableActions {
   importSchedule(): Promise<void>;
   /** After a theme went to the whole schedule: the recorded file is written again, if usable. */
   resave(): Promise<void>;
+  /** Makes sure the program's folders under Documents exist; answers the "HinovaPro" folder. */
+  ensureFolders(): Promise<string | null>;
   /** Follows the working set: a schedule opened takes a snapshot, an edit recomputes the marker. */
   follow(): void;
   /** Stops the missing-file check (the window closes). */
@@ -275,6 +277,21 @@ export const portableSlice: SliceDefinition<'portable', PortableState, PortableA
     };
 
     return {
+      async ensureFolders() {
+        const files = ports.files();
+        if (!files) return null;
+        try {
+          const documents = await files.documentDir();
+          for (const folder of [schedulesFolder(documents), joinPath(programFolder(documents), GLOBAL_MEDIA_FOLDER), joinPath(programFolder(documents), THEMES_FOLDER)]) {
+            await files.mkdir(folder);
+          }
+          log.log(LOGS.folders, programFolder(documents));
+          return programFolder(documents);
+        } catch (error) {
+          log.error(LOGS.foldersFailed, error);
+          return null;
+        }
+      },
       save: () => oneAtATime('save', runSave),
       exportSchedule: () => oneAtATime('export', async () => {
         const written = current();

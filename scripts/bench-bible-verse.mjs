@@ -9,6 +9,7 @@
 // The harness page is built in production mode and served on loopback (previewHarness).
 //   node scripts/bench-bible-verse.mjs
 import { launchChromium, previewHarness } from './lib/browser.mjs';
+import { timeFigures as figures } from './lib/figures.mjs';
 
 const HARNESS = 'e2e/browser/bible/harness.html';
 const CHOICES = 50;
@@ -45,8 +46,6 @@ function filledCache() {
   }
   return JSON.stringify({ ...filler, ...entries });
 }
-
-const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 
 const server = await previewHarness(HARNESS);
 const browser = await launchChromium();
@@ -92,10 +91,6 @@ try {
     frames.push(timing.frame);
   }
   const kept = await page.evaluate((key) => window.localStorage.getItem(key)?.length ?? 0, CACHE_KEY);
-  const figures = (list) => {
-    const sorted = [...list].sort((a, b) => a - b);
-    return `mediana ${percentile(sorted, 50).toFixed(1)} ms, p95 ${percentile(sorted, 95).toFixed(1)} ms, máx ${sorted.at(-1).toFixed(1)} ms`;
-  };
   console.log(`${CHOICES} escolhas de versículo em capítulos guardados (cache com ${cache.length} caracteres; ${kept} depois)`);
   console.log(`  até o versículo no DOM:       ${figures(commits)}`);
   console.log(`  até o quadro seguinte:        ${figures(frames)}`);

@@ -8,7 +8,8 @@
 // the same spans is also read from a Chromium trace.
 //   npm run build && node scripts/bench-lyrics-editor.mjs
 //   (HINOVA_SERVER_BIN points at another hinova-server than build/server/hinova-server)
-import { lyricLine as line, ms, openBenchSchedule, percentile, WORDS } from './lib/hinovaServer.mjs';
+import { ms, percentile } from './lib/figures.mjs';
+import { lyricLine as line, openBenchSchedule, WORDS } from './lib/hinovaServer.mjs';
 import { cpuBetweenMarks, traced } from './lib/trace.mjs';
 
 const BLOCKS = 60;

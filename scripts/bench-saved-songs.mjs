@@ -7,16 +7,12 @@
 //   node scripts/bench-saved-songs.mjs           (the tab inside "Novo Louvor")
 //   BARE=1 node scripts/bench-saved-songs.mjs    (the tab alone, without the dialog's backdrop)
 import { launchChromium, previewHarness } from './lib/browser.mjs';
+import { timeFigures as figures } from './lib/figures.mjs';
 
 const HARNESS = 'e2e/browser/songs/harness.html';
 const QUERY = 'senhor';
 const ROUNDS = 10;
 
-const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
-const figures = (list) => {
-  const sorted = [...list].sort((a, b) => a - b);
-  return `mediana ${percentile(sorted, 50).toFixed(1)} ms, p95 ${percentile(sorted, 95).toFixed(1)} ms, máx ${sorted.at(-1).toFixed(1)} ms`;
-};
 
 const server = await previewHarness(HARNESS);
 const browser = await launchChromium();

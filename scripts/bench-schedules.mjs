@@ -14,6 +14,7 @@
 // trace and reported beside it.
 //   node scripts/bench-schedules.mjs            (SCHEDULES=n for another count)
 import { launchChromium, previewHarness } from './lib/browser.mjs';
+import { timeFigures as figures } from './lib/figures.mjs';
 import { cpuBetweenMarks, traced } from './lib/trace.mjs';
 
 const HARNESS = 'e2e/browser/schedules/harness.html';
@@ -22,12 +23,6 @@ const DRAWS = 10;
 const SWITCHES = 30;
 const SIZE_STEPS = 60;
 
-const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
-const figures = (list) => {
-  const sorted = [...list].sort((a, b) => a - b);
-  if (sorted.length === 0) return 'sem dados';
-  return `mediana ${percentile(sorted, 50).toFixed(1)} ms, p95 ${percentile(sorted, 95).toFixed(1)} ms, máx ${sorted.at(-1).toFixed(1)} ms`;
-};
 const report = (title, { result, events }) => {
   console.log(`  ${title}`);
   console.log(`    tempo de parede: ${figures(result)}`);

@@ -12,7 +12,8 @@
 // frame times of an idle page are given as the load's own share.
 //   npm run build && node scripts/bench-slide-views.mjs
 //   (HINOVA_SERVER_BIN points at another hinova-server than build/server/hinova-server)
-import { lyricLine as line, ms, openBenchSchedule, percentile } from './lib/hinovaServer.mjs';
+import { ms, percentile } from './lib/figures.mjs';
+import { lyricLine as line, openBenchSchedule } from './lib/hinovaServer.mjs';
 import { cpuBetweenMarks, tasksBetweenMarks, traced } from './lib/trace.mjs';
 
 const SLIDES = 300;

@@ -2,7 +2,8 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startBackend, type Backend } from '../contract/support/backend';
 import { startBrowserRig, type BrowserRig } from './harness';
-import { appAddress, submitLogin } from './login';
+import { appAddress, signUpLoaded } from './login';
+import { seedSchedule } from './seedSchedule';
 
 // The "Fundo" picker of the "Ao vivo" panel in Chromium, signed in on a backend of the test's own
 // with a schedule of one song: an effect chosen and tuned in the effect editor reaches the
@@ -18,17 +19,8 @@ describe('background picker and effect editor', () => {
     [rig, backend] = await Promise.all([startBrowserRig(), startBackend()]);
     page = await rig.browser.newPage({ viewport: { width: 1280, height: 800 } });
     await page.goto(appAddress(rig.origin, backend));
-    await submitLogin(page, 'Criar Conta', `fundo.${process.pid}@igreja.test`, 'louvor-2026');
-    await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 15_000 });
-    await page.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 15_000 });
-    await page.evaluate((song) => {
-      const { library, live } = window.__hinovaStore!.getState().actions;
-      const now = new Date().toISOString();
-      const id = crypto.randomUUID();
-      const theme = window.__hinovaStore!.getState().state.library.theme;
-      library.saveSchedule({ id, name: 'Culto', date: '2026-12-13', songs: [{ ...song, updatedAt: now }], theme, createdAt: now, updatedAt: now }, { create: true });
-      live.openSchedule(id);
-    }, SONG);
+    await signUpLoaded(page, `fundo.${process.pid}@igreja.test`);
+    await seedSchedule(page, { name: 'Culto', date: '2026-12-13', songs: [SONG] });
     await page.getByTestId('slide-views').waitFor();
   });
   afterAll(async () => {

@@ -2,7 +2,8 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startBackend, type Backend } from '../contract/support/backend';
 import { startBrowserRig, type BrowserRig } from './harness';
-import { appAddress, submitLogin } from './login';
+import { appAddress, signUpLoaded } from './login';
+import { seedSchedule } from './seedSchedule';
 
 // The live control screen in Chromium: the control page (signed in on a backend of the test's
 // own, with a schedule of two songs) and an output pop-up in one context. Looking at another song
@@ -27,18 +28,8 @@ describe('live control screen', () => {
     [rig, backend] = await Promise.all([startBrowserRig(), startBackend()]);
     control = await rig.browser.newPage({ viewport: { width: 1280, height: 800 } });
     await control.goto(appAddress(rig.origin, backend));
-    await submitLogin(control, 'Criar Conta', `ao.vivo.${process.pid}@igreja.test`, 'louvor-2026');
-    await control.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 15_000 });
-    await control.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 15_000 });
-    await control.evaluate(([a, b]) => {
-      const { library, live } = window.__hinovaStore!.getState().actions;
-      const now = new Date().toISOString();
-      const theme = { ...window.__hinovaStore!.getState().state.library.theme, transitionType: 'none' };
-      const id = crypto.randomUUID();
-      const items = [a, b].map((song) => ({ ...song, updatedAt: now }));
-      library.saveSchedule({ id, name: 'Culto de domingo', date: '2026-12-13', songs: items, theme, createdAt: now, updatedAt: now }, { create: true });
-      live.openSchedule(id);
-    }, [SONG_A, SONG_B] as const);
+    await signUpLoaded(control, `ao.vivo.${process.pid}@igreja.test`);
+    await seedSchedule(control, { name: 'Culto de domingo', date: '2026-12-13', songs: [SONG_A, SONG_B], theme: { transitionType: 'none' } });
     await control.getByTestId('slide-views').waitFor();
 
     await control.getByRole('button', { name: 'PROJETAR' }).click();

@@ -4,7 +4,8 @@ import { startBackend, type Backend } from '../contract/support/backend';
 import { startFixtureServer, type FixtureServer } from '../support/fixtureServer';
 import { serveLyrics, type LyricsService } from '../support/lyricsFixture';
 import { startBrowserRig, type BrowserRig } from './harness';
-import { appAddress, submitLogin } from './login';
+import { appAddress, signUpLoaded } from './login';
+import { seedSchedule } from './seedSchedule';
 
 // Songs from the lyrics service in Chromium: the control page signed in on a backend of the
 // test's own, with the lyrics service served by a local fixture and a schedule open. Searching,
@@ -39,14 +40,8 @@ describe('lyrics search and import', () => {
     lyrics = serveLyrics(fixture, RECORDS);
     page = await rig.browser.newPage({ viewport: { width: 1280, height: 800 } });
     await page.goto(`${appAddress(rig.origin, backend)}&lyrics=${encodeURIComponent(fixture.url)}`);
-    await submitLogin(page, 'Criar Conta', `letras.${process.pid}@igreja.test`, 'louvor-2026');
-    await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 15_000 });
-    await page.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 15_000 });
-    await page.evaluate(() => {
-      const { library } = window.__hinovaStore!.getState().actions;
-      const now = new Date().toISOString();
-      library.saveSchedule({ id: crypto.randomUUID(), name: 'Culto de domingo', date: '2026-12-13', songs: [], theme: window.__hinovaStore!.getState().state.library.theme, createdAt: now, updatedAt: now }, { create: true });
-    });
+    await signUpLoaded(page, `letras.${process.pid}@igreja.test`);
+    await seedSchedule(page, { name: 'Culto de domingo', date: '2026-12-13', open: false });
     await page.getByRole('button', { name: 'Abrir ou importar' }).click();
     await page.locator('[data-testid=schedule-row]', { hasText: 'Culto de domingo' }).getByRole('button').first().click();
     await page.getByTestId('schedule-sidebar').waitFor();
@@ -127,14 +122,8 @@ describe('lyrics search and import', () => {
 
   it('a song fetched 31 days ago loads without slides and, selected, is fetched once again', async () => {
     const old = Date.now() - 31 * DAY_MS;
-    const scheduleId = await page.evaluate((fetchedAt) => {
-      const { library } = window.__hinovaStore!.getState().actions;
-      const now = new Date().toISOString();
-      const id = crypto.randomUUID();
-      const item = { id: 1_700_000_000_555, title: 'Rocha Eterna', artist: 'Ana', slides: ['Rocha eterna\nMeu abrigo'], apiProvider: 'lrclib', apiId: '104', fetchedAt, updatedAt: now };
-      library.saveSchedule({ id, name: 'Culto antigo', date: '2026-11-01', songs: [item], theme: window.__hinovaStore!.getState().state.library.theme, createdAt: now, updatedAt: now }, { create: true });
-      return id;
-    }, old);
+    const item = { id: 1_700_000_000_555, title: 'Rocha Eterna', artist: 'Ana', slides: ['Rocha eterna\nMeu abrigo'], apiProvider: 'lrclib', apiId: '104', fetchedAt: old };
+    const scheduleId = await seedSchedule(page, { name: 'Culto antigo', date: '2026-11-01', songs: [item], open: false });
     await page.waitForFunction(() => window.__hinovaStore!.getState().actions.library.idle().then(() => true));
     await page.reload();
     await page.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 15_000 });

@@ -2,7 +2,8 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startBackend, type Backend } from '../contract/support/backend';
 import { startBrowserRig, type BrowserRig } from './harness';
-import { appAddress, submitLogin } from './login';
+import { appAddress, signUpLoaded } from './login';
+import { seedSchedule } from './seedSchedule';
 
 // The lyrics editor in Chromium, signed in on a backend of the test's own with a schedule of one
 // song: blocks split, grouped and joined, the text mode with its markers, the save reaching the
@@ -31,19 +32,8 @@ describe('lyrics editor', () => {
     [rig, backend] = await Promise.all([startBrowserRig(), startBackend()]);
     page = await rig.browser.newPage({ viewport: { width: 1280, height: 900 } });
     await page.goto(appAddress(rig.origin, backend));
-    await submitLogin(page, 'Criar Conta', `editor.${process.pid}@igreja.test`, 'louvor-2026');
-    await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 15_000 });
-    await page.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 15_000 });
-    await page.evaluate(
-      ([song, id]) => {
-        const { library } = window.__hinovaStore!.getState().actions;
-        const now = new Date().toISOString();
-        const theme = window.__hinovaStore!.getState().state.library.theme;
-        library.saveSchedule({ id, name: 'Culto de domingo', date: '2026-12-13', songs: [{ ...song, updatedAt: now }], theme, createdAt: now, updatedAt: now }, { create: true });
-      },
-      [SONG, SCHEDULE_ID] as const,
-    );
-    await openSchedule();
+    await signUpLoaded(page, `editor.${process.pid}@igreja.test`);
+    await seedSchedule(page, { id: SCHEDULE_ID, name: 'Culto de domingo', date: '2026-12-13', songs: [SONG] });
     await page.getByTestId('slide-views').waitFor();
   });
   afterAll(async () => {

@@ -3,7 +3,8 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startBackend, type Backend } from '../contract/support/backend';
 import { startFixtureServer, type FixtureServer } from '../support/fixtureServer';
 import { startBrowserRig, type BrowserRig } from './harness';
-import { appAddress, submitLogin } from './login';
+import { appAddress, signUpLoaded } from './login';
+import { seedSchedule } from './seedSchedule';
 
 // The media tab and browser in Chromium over a library of 500 files (50 of them clips) that the
 // page is handed as a fixture: the files themselves are served by a fixture server, as the host's
@@ -30,17 +31,8 @@ describe('media library', () => {
       window.__HINOVA_MEDIA_FIXTURE__ = { files: library };
     }, fixture);
     await page.goto(appAddress(rig.origin, backend));
-    await submitLogin(page, 'Criar Conta', `midia.${process.pid}@igreja.test`, 'louvor-2026');
-    await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 15_000 });
-    await page.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 15_000 });
-    await page.evaluate(() => {
-      const { library, live } = window.__hinovaStore!.getState().actions;
-      const now = new Date().toISOString();
-      const id = crypto.randomUUID();
-      const theme = window.__hinovaStore!.getState().state.library.theme;
-      library.saveSchedule({ id, name: 'Culto com avisos', date: '2026-12-13', songs: [], theme, createdAt: now, updatedAt: now }, { create: true });
-      live.openSchedule(id);
-    });
+    await signUpLoaded(page, `midia.${process.pid}@igreja.test`);
+    await seedSchedule(page, { name: 'Culto com avisos', date: '2026-12-13' });
     await page.getByRole('tab', { name: 'Mídia' }).click();
     await page.getByTestId('media-grid').waitFor();
   });

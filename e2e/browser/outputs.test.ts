@@ -3,6 +3,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startBackend, type Backend } from '../contract/support/backend';
 import { startBrowserRig, type BrowserRig } from './harness';
 import { appAddress, submitLogin } from './login';
+import { seedSchedule } from './seedSchedule';
 
 // Output windows in a plain browser: the pop-up fallback of the outputs panel, driven through
 // the real control page (signed in on a backend of the test's own) and the real projector page.
@@ -28,13 +29,7 @@ describe('output windows in a browser (pop-up fallback)', () => {
   }
 
   const openScheduleWithSong = (page: Page, slides: string[]) =>
-    page.evaluate((slides) => {
-      const { library, live } = window.__hinovaStore!.getState().actions;
-      const now = new Date().toISOString();
-      const theme = { ...window.__hinovaStore!.getState().state.library.theme, transitionType: 'none' };
-      library.saveSchedule({ id: crypto.randomUUID(), name: 'Culto', date: '2026-03-08', songs: [{ id: 1, title: 'Hino', artist: 'Coral', slides }], theme, createdAt: now, updatedAt: now });
-      live.openSchedule(window.__hinovaStore!.getState().state.library.schedules[0].id);
-    }, slides);
+    seedSchedule(page, { name: 'Culto', date: '2026-03-08', songs: [{ id: 1, title: 'Hino', artist: 'Coral', slides }], theme: { transitionType: 'none' } });
   const selectSlide = (page: Page, index: number) => page.evaluate((index) => window.__hinovaStore!.getState().actions.live.selectSlide(index), index);
 
   it('opens a pop-up from "SAÍDAS" that follows the frames and the "Ao vivo" switches, and closing it drops "Ativo"', async () => {

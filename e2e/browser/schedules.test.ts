@@ -5,7 +5,7 @@ import { API_PATH, sampleChapter, serveApi } from '../support/bibleFixture';
 import { startFixtureServer, type FixtureServer } from '../support/fixtureServer';
 import { serveLyrics, type LyricsService } from '../support/lyricsFixture';
 import { startBrowserRig, type BrowserRig } from './harness';
-import { appAddress, submitLogin } from './login';
+import { appAddress, signUpLoaded } from './login';
 
 // Planning Sunday's service late on Saturday, in Chromium in São Paulo's zone with the clock at
 // 23:30 of Saturday 14/03/2026 (already Sunday in UTC): the new schedule proposes Saturday, the
@@ -33,9 +33,7 @@ describe('planning a service', () => {
     page = await rig.browser.newPage({ viewport: { width: 1280, height: 800 }, timezoneId: 'America/Sao_Paulo' });
     await page.clock.install({ time: new Date('2026-03-15T02:30:00.000Z') });
     await page.goto(`${appAddress(rig.origin, backend)}&bibleApi=${encodeURIComponent(api.url + API_PATH)}&lyrics=${encodeURIComponent(api.url)}`);
-    await submitLogin(page, 'Criar Conta', `planejar.${process.pid}@igreja.test`, 'louvor-2026');
-    await page.getByTestId('startup-overlay').waitFor({ state: 'detached', timeout: 15_000 });
-    await page.waitForFunction(() => window.__hinovaStore?.getState().state.library.loaded === true, undefined, { timeout: 15_000 });
+    await signUpLoaded(page, `planejar.${process.pid}@igreja.test`);
   });
   afterAll(async () => {
     await Promise.all([rig?.close(), backend?.stop(), api?.close()]);

@@ -1,4 +1,5 @@
-// Drives the GTK file chooser the program opens ("Abrir arquivo") from outside, with xdotool.
+// Drives the GTK file choosers the program opens ("Abrir arquivo", "Salvar arquivo") from
+// outside, with xdotool.
 import { execFile, execFileSync } from 'node:child_process';
 import { promisify } from 'node:util';
 
@@ -11,4 +12,19 @@ export async function pickInFileChooser(path: string): Promise<void> {
   execFileSync('xdotool', ['type', '--delay', '20', path]);
   await new Promise((r) => setTimeout(r, 500));
   execFileSync('xdotool', ['key', '--clearmodifiers', 'Return']);
+}
+
+/** Waits for the save box and types `path` over the name it offers; answer the box with pressKey. */
+export async function typeInSaveBox(path: string): Promise<void> {
+  await promisify(execFile)('xdotool', ['search', '--sync', '--name', 'Salvar arquivo'], { timeout: 15_000 });
+  await new Promise((r) => setTimeout(r, 1000));  // the name field has the focus
+  execFileSync('xdotool', ['key', '--clearmodifiers', 'ctrl+a']);
+  execFileSync('xdotool', ['type', '--delay', '20', path]);
+  await new Promise((r) => setTimeout(r, 500));
+}
+
+/** Presses a key in whatever box has the focus, then gives the box time to answer. */
+export async function pressKey(key: string): Promise<void> {
+  execFileSync('xdotool', ['key', '--clearmodifiers', key]);
+  await new Promise((r) => setTimeout(r, 1000));
 }

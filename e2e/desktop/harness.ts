@@ -55,6 +55,30 @@ export async function waitFor<T>(probe: () => T | undefined | Promise<T | undefi
   }
 }
 
+/**
+ * WebKitWebDriver now and then answers a script call with an error that carries no message at all
+ * while another window of the session is being closed or re-placed (seen on the span and output
+ * windows); the page asked is fine, and the same call a moment later answers. Such a call is made
+ * again, at most twice; every other error is the test's to see.
+ */
+function retryBlankScriptErrors(driver: WebDriver): void {
+  const isBlank = (error: unknown) => error instanceof Error && error.name === 'WebDriverError' && error.message === '';
+  for (const name of ['executeScript', 'executeAsyncScript'] as const) {
+    const call = driver[name].bind(driver) as (...args: unknown[]) => Promise<unknown>;
+    const retrying = async (...args: unknown[]) => {
+      for (let attempt = 1; ; attempt += 1) {
+        try {
+          return await call(...args);
+        } catch (error) {
+          if (!isBlank(error) || attempt === 3) throw error;
+          await new Promise((r) => setTimeout(r, 250));
+        }
+      }
+    };
+    Object.assign(driver, { [name]: retrying });
+  }
+}
+
 function hostRunning(eventLog: string): boolean {
   try {
     // "--" keeps pgrep from reading the pattern, which starts with dashes, as an option.
@@ -121,6 +145,7 @@ export async function startDesktopApp(options: StartOptions = {}): Promise<Deskt
     webdriver.kill();
     throw new Error(`não foi possível abrir sessão WebDriver: ${String(error)}\n${output}`);
   }
+  retryBlankScriptErrors(driver);
 
   const events = (): WindowEvent[] =>
     existsSync(eventLog)

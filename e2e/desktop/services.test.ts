@@ -8,7 +8,7 @@ import { randomBytes } from 'node:crypto';
 import { existsSync, lstatSync, mkdirSync, readFileSync, readdirSync, statSync, symlinkSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { pickInFileChooser } from './fileChooser';
+import { pickInFileChooser, pressKey, typeInSaveBox } from './fileChooser';
 import { startDesktopApp, type DesktopApp } from './harness';
 
 type Outcome = ['ok', unknown] | ['erro', string];
@@ -163,6 +163,31 @@ describe('host services in the desktop program', () => {
       base.replace(/[0-9a-f]{48}$/, '0'.repeat(48)) + video,
     )) as number[];
     expect(statuses).toEqual([403, 404]);
+  });
+
+  it('saves a bare name with the filter\'s extension, confirming the replacement, and grants the folder beside it', async () => {
+    app = await startAndWaitForMain();
+    const pendrive = join(app.home, 'pendrive');
+    mkdirSync(pendrive, { recursive: true });
+    writeFileSync(join(pendrive, 'Culto.hinv'), 'antigo');
+    writeFileSync(join(pendrive, 'outro.txt'), 'outro');
+    const filters = [{ name: 'Programação HinovaPro', extensions: ['hinv'] }];
+    const saved = call(app, 'dialog', 'save', { filters, companionSuffix: '_midia', defaultPath: join(pendrive, 'Programação') });
+    let answered = false;
+    void saved.then(() => (answered = true));
+    await typeInSaveBox(join(pendrive, 'Culto'));
+    await pressKey('Return');  // GTK asks about "Culto.hinv"
+    await pressKey('Escape');  // not replaced: the save box stays
+    expect(answered).toBe(false);
+    await pressKey('Return');
+    await pressKey('Return');  // replace
+    expect(await saved).toEqual(['ok', join(pendrive, 'Culto.hinv')]);
+
+    const media = join(pendrive, 'Culto_midia');
+    await value(app, 'fs', 'mkdir', { path: media });
+    await value(app, 'fs', 'writeTextFile', { path: join(media, 'foto.jpg'), contents: 'jpg' });
+    expect(readFileSync(join(media, 'foto.jpg'), 'utf8')).toBe('jpg');
+    expect((await call(app, 'fs', 'readTextFile', { path: join(pendrive, 'outro.txt') }))[0]).toBe('erro');
   });
 
   it('imports picked files on the host: a video byte for byte with its progress, a broken one refused', async () => {

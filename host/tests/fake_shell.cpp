@@ -150,7 +150,8 @@ Result<void> FakeShell::open_external(const std::string& url) {
 }
 
 bool FakeShell::run_until(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  // Generous: the suites also run on machines busy with builds, where a large read takes seconds.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!done()) {
     std::function<void()> task;
     {

@@ -44,19 +44,25 @@ class HostServicesTest : public ::testing::Test {
 
   Outcome call(const std::string& service, const std::string& operation, const Json& params = Json::object(),
                const std::string& label = "main") {
-    std::mutex mutex;
-    std::optional<Outcome> outcome;
+    // Shared with the reply: a worker that answers after the wait gave up must not touch this
+    // frame (on a loaded machine reading a large file can outlast the wait).
+    struct Pending {
+      std::mutex mutex;
+      std::optional<Outcome> outcome;
+    };
+    const auto pending = std::make_shared<Pending>();
     const Json message{{"kind", "call"}, {"service", service}, {"operation", operation}, {"params", params}};
-    router_.handle(label, message.dump(), [&](Result<std::string> reply) {
-      std::lock_guard lock(mutex);
-      outcome = reply.ok() ? Outcome{true, Json::parse(reply.value()), {}} : Outcome{false, {}, reply.error().message};
+    router_.handle(label, message.dump(), [pending](Result<std::string> reply) {
+      std::lock_guard lock(pending->mutex);
+      pending->outcome =
+          reply.ok() ? Outcome{true, Json::parse(reply.value()), {}} : Outcome{false, {}, reply.error().message};
     });
     shell_.run_until([&] {
-      std::lock_guard lock(mutex);
-      return outcome.has_value();
+      std::lock_guard lock(pending->mutex);
+      return pending->outcome.has_value();
     });
-    std::lock_guard lock(mutex);
-    return outcome.value_or(Outcome{false, {}, "<sem resposta>"});
+    std::lock_guard lock(pending->mutex);
+    return pending->outcome.value_or(Outcome{false, {}, "<sem resposta>"});
   }
 
   std::string docs(const std::string& rest = "") const { return (folders_.documents / rest).string(); }
@@ -189,6 +195,12 @@ TEST_F(HostServicesTest, AnOperationOnALinkTouchesTheLinkNeverItsTarget) {
       {"exists", {{"path", entry("quebrado")}}, true, {}, true},
       {"exists", {{"path", entry("fora/segredo.txt")}}, false, {}},
       {"readTextFile", {{"path", entry("arquivo")}}, true, {}, "nota"},
+      {"stat", {{"path", entry("nada")}}, true, {}, nullptr},
+      {"stat", {{"path", entry("arquivo")}, {"follow", true}}, true, {}, {{"isSymlink", false}, {"isFile", true}, {"size", 4}}},
+      {"stat", {{"path", entry("fora")}, {"follow", true}}, false, {}},
+      {"remove", {{"path", entry("nada")}, {"recursive", false}}, true, {}},
+      {"remove", {{"path", docs("HinovaPro")}, {"recursive", false}}, false, {{"novo.txt", Kind::file}}},
+      {"readDir", {{"path", entry("pasta")}}, true, {}, Json::parse(R"([{"name":"nota.txt","isDirectory":false,"isFile":true,"isSymlink":false}])")},
   };
   for (const auto& c : cases) {
     set_up();
@@ -210,6 +222,18 @@ TEST_F(HostServicesTest, AnOperationOnALinkTouchesTheLinkNeverItsTarget) {
     EXPECT_EQ(read_file(home_ / "fora/segredo.txt"), "segredo") << row;
     EXPECT_EQ(std::distance(fs::directory_iterator(home_ / "fora"), fs::directory_iterator()), 1) << row;
   }
+}
+
+TEST_F(HostServicesTest, AListingNamesEachLinkAsALink) {
+  write_file(docs("Importante/nota.txt"), "nota");
+  write_file(docs("HinovaPro/novo.txt"), "novo");
+  fs::create_symlink(docs("Importante"), docs("HinovaPro/pasta"));
+  fs::create_symlink(docs("Importante/nota.txt"), docs("HinovaPro/arquivo"));
+  const Outcome listing = call("fs", "readDir", {{"path", docs("HinovaPro")}});
+  ASSERT_TRUE(listing.ok) << listing.message;
+  std::vector<std::pair<std::string, bool>> links;
+  for (const auto& entry : listing.value) links.emplace_back(entry["name"], entry["isSymlink"]);
+  EXPECT_EQ(links, (std::vector<std::pair<std::string, bool>>{{"arquivo", true}, {"novo.txt", false}, {"pasta", true}}));
 }
 
 // The standard library's recursive remove unlinks a link it meets instead of walking into it;
@@ -241,6 +265,31 @@ TEST_F(HostServicesTest, ReadsATextFileUpToTheLimitAndRefusesALargerOneUnread) {
   EXPECT_EQ(over.message, "Arquivo grande demais para abrir: " + file.string() + " (limite de 64 MiB)");
 }
 
+TEST_F(HostServicesTest, ReadsATextFileWithinTheCallersLimitOnly) {
+  const std::string file = docs("HinovaPro/culto.hinv");
+  write_file(file, "0123456789");
+  struct Case {
+    Json max_bytes;
+    bool ok;
+    std::string message;
+  };
+  const Case cases[] = {
+      {10, true, ""},
+      {9, false, "Arquivo grande demais para abrir: " + file + " (limite de 9 bytes)"},
+      {0, false, "(limite de 0 bytes)"},
+      {20 * 1024 * 1024, true, ""},
+      {-1, false, "Argumento \"maxBytes\" inválido: esperado um número inteiro de bytes."},
+      {1.5, false, "\"maxBytes\" inválido"},
+      {"20", false, "\"maxBytes\" inválido"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = call("fs", "readTextFile", {{"path", file}, {"maxBytes", c.max_bytes}});
+    EXPECT_EQ(outcome.ok, c.ok) << c.max_bytes << ": " << outcome.message;
+    if (c.ok) EXPECT_EQ(outcome.value, "0123456789");
+    else EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
+  }
+}
+
 TEST_F(HostServicesTest, AFilePickedInADialogJoinsTheScopeButItsSiblingsDoNot) {
   write_file(home_ / "pendrive/louvor.mp4", "video");
   write_file(home_ / "pendrive/outro.mp4", "outro");
@@ -266,6 +315,63 @@ TEST_F(HostServicesTest, AFilePickedInADialogJoinsTheScopeButItsSiblingsDoNot) {
   const Outcome base = call("asset", "baseUrl");
   ASSERT_TRUE(address.ok);
   EXPECT_EQ(address.value.get<std::string>(), base.value.get<std::string>() + target);
+}
+
+// A schedule saved to a stick takes its media folder along: the folder beside the chosen name
+// joins the scope before it exists, and nothing else on the stick does.
+TEST_F(HostServicesTest, ACompanionFolderBesideTheChosenFileJoinsTheScopeAndNothingElse) {
+  const fs::path stick = home_ / "pendrive";
+  write_file(stick / "outro.txt", "outro");
+  write_file(stick / "Culto_midiaX/foto.jpg", "jpg");
+  shell_.next_pick = {stick / "Culto.hinv"};
+  const Outcome chosen = call("dialog", "save", {{"companionSuffix", "_midia"}});
+  ASSERT_EQ(chosen.value, (stick / "Culto.hinv").string()) << chosen.message;
+
+  const auto at = [&](const std::string& rest) { return (stick / rest).string(); };
+  EXPECT_TRUE(call("fs", "writeTextFile", {{"path", at("Culto.hinv")}, {"contents", "{}"}}).ok);
+  EXPECT_TRUE(call("fs", "mkdir", {{"path", at("Culto_midia/imagens")}}).ok);
+  EXPECT_TRUE(call("fs", "writeTextFile", {{"path", at("Culto_midia/imagens/foto.jpg")}, {"contents", "jpg"}}).ok);
+  EXPECT_TRUE(call("fs", "remove", {{"path", at("Culto_midia/imagens/foto.jpg")}}).ok);
+  for (const std::string refused : {"outro.txt", "Culto_midiaX/foto.jpg", "Culto_midia/../outro.txt", "Culto"}) {
+    EXPECT_FALSE(call("fs", "readTextFile", {{"path", at(refused)}}).ok) << refused;
+    EXPECT_FALSE(call("fs", "writeTextFile", {{"path", at(refused)}, {"contents", "x"}}).ok) << refused;
+  }
+  EXPECT_FALSE(call("fs", "remove", {{"path", stick.string()}}).ok);
+  EXPECT_EQ(read_file(stick / "outro.txt"), "outro");
+
+  // Opened elsewhere, the import job may take its sources from the companion folder.
+  const std::string video = std::string("\0\0\0\x20", 4) + "ftypisom" + std::string(1000, 'v');
+  write_file(home_ / "copia/Culto_midia/culto.mp4", video);
+  write_file(home_ / "copia/solto.mp4", video);
+  shell_.next_pick = {home_ / "copia/Culto.hinv"};
+  ASSERT_TRUE(call("dialog", "open", {{"companionSuffix", "_midia"}}).ok);
+  const auto import = [&](const fs::path& source) {
+    const Json item{{"source", source.string()}, {"targetFolder", docs("HinovaPro/midia/videos")}, {"name", "culto.mp4"}};
+    return call("media", "import", {{"items", {item}}});
+  };
+  EXPECT_TRUE(import(home_ / "copia/Culto_midia/culto.mp4").ok);
+  EXPECT_FALSE(import(home_ / "copia/solto.mp4").ok);
+}
+
+// Only nothing or a real folder is granted beside a pick: a link there would lead the scope to
+// wherever it points, a file there is no folder to grant.
+TEST_F(HostServicesTest, ACompanionThatIsALinkOrAFileIsNotGranted) {
+  write_file(home_ / "fora/segredo.txt", "segredo");
+  write_file(home_ / "pendrive/Ensaio_midia", "arquivo");
+  fs::create_symlink(home_ / "fora", home_ / "pendrive/Culto_midia");
+  shell_.next_pick = {home_ / "pendrive/Culto.hinv", home_ / "pendrive/Ensaio.hinv"};
+  ASSERT_TRUE(call("dialog", "open", {{"multiple", true}, {"companionSuffix", "_midia"}}).ok);
+  for (const fs::path refused : {home_ / "pendrive/Culto_midia/segredo.txt", home_ / "fora/segredo.txt",
+                                 home_ / "pendrive/Ensaio_midia"}) {
+    EXPECT_FALSE(call("fs", "readTextFile", {{"path", refused.string()}}).ok) << refused;
+  }
+  EXPECT_FALSE(call("fs", "remove", {{"path", (home_ / "pendrive/Culto_midia").string()}}).ok);
+  EXPECT_TRUE(fs::is_symlink(home_ / "pendrive/Culto_midia"));
+
+  for (const std::string& suffix : std::vector<std::string>{"/midia", "..", "a\\b", std::string("a\0b", 3)}) {
+    const Outcome refused = call("dialog", "save", {{"companionSuffix", suffix}});
+    EXPECT_NE(refused.message.find("Argumento \"companionSuffix\" inválido"), std::string::npos) << suffix;
+  }
 }
 
 TEST_F(HostServicesTest, AnImportAnswersItsJobAtOnceAndItsEventsReachTheListeningWindow) {

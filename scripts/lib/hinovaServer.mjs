@@ -1,6 +1,6 @@
 // What the benchmarks share: a hinova-server of their own (a fresh data folder on loopback,
-// removed at stop), the sign-up that gives a page a loaded, empty library, a schedule of the
-// benchmark's songs open on the production bundle, and the figures they print.
+// removed at stop), the sign-up that gives a page a loaded, empty library, and a schedule of the
+// benchmark's songs open on the production bundle.
 import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -46,14 +46,6 @@ export const WORDS = 'graça amor santo glória louvor senhor reino paz luz fiel
 
 /** Line k of generated slide n: four to seven words, different from slide to slide. */
 export const lyricLine = (n, k) => Array.from({ length: 4 + ((n + k) % 4) }, (_, w) => WORDS[(n * 3 + k * 5 + w) % WORDS.length]).join(' ');
-
-/** The p-th percentile (nearest rank) of a list of numbers. */
-export function percentile(values, p) {
-  const list = [...values].sort((a, b) => a - b);
-  return list[Math.min(list.length - 1, Math.ceil((p / 100) * list.length) - 1)];
-}
-
-export const ms = (value) => `${value.toFixed(1)} ms`;
 
 /**
  * A benchmark's signed-in control page on the production bundle: its own server, the bundle on

@@ -5,7 +5,7 @@ import type { ItemId, LyricsItem, Schedule, ScheduleItem, SetlistEntry } from '.
 import { newItemId, type Random } from './ids';
 import { isSameSong } from './sameSong';
 import { isoTime } from '../model/records';
-import { nextStamp } from './stamping';
+import { commitWorkingItems } from './stamping';
 
 const RANDOM_ID_LIMIT = 1_000_000;
 
@@ -40,5 +40,5 @@ export function withSetlistSongs(schedule: Schedule, entries: readonly SetlistEn
     if (entry.apiId !== undefined) item.apiId = entry.apiId;
     songs.push(item);
   }
-  return { ...schedule, songs, updatedAt: nextStamp(now, schedule.updatedAt) };
+  return commitWorkingItems(schedule, songs, now);
 }

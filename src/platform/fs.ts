@@ -31,8 +31,10 @@ export interface EntryStatus {
 export const readTextFile = async (path: string, options: { maxBytes?: number } = {}) =>
   (await callService('fs', 'readTextFile', { path, ...options })) as string;
 
-/** null when nothing is at the path. */
-export const stat = async (path: string) => (await callService('fs', 'stat', { path })) as EntryStatus | null;
+/** null when nothing is at the path. With `follow`, what a read of the path would reach (inside
+ * the scope only). */
+export const stat = async (path: string, options: { follow?: boolean } = {}) =>
+  (await callService('fs', 'stat', { path, ...options })) as EntryStatus | null;
 
 /** Creates the file or replaces its content; the folder must exist (see mkdir). */
 export const writeTextFile = async (path: string, contents: string): Promise<void> => {

@@ -23,7 +23,7 @@ describe('host file access', () => {
     const refused = await hostFileAccess.readTextFile('/m/x.hinv', { maxBytes: 20_000_000 }).catch((error) => error);
     expect(refused).toBeInstanceOf(FileTooLargeError);
     expect([refused.size, refused.message]).toEqual([50_000_000, 'O arquivo é grande demais (47,7 MB; limite de 19,1 MB).']);
-    expect(call.mock.calls.map(([, operation]) => operation)).toEqual(['stat']);
+    expect(call.mock.calls).toEqual([['fs', 'stat', { path: '/m/x.hinv', follow: true }]]);
   });
 
   it('passes the limit on to the host for a file within it', async () => {

@@ -19,9 +19,9 @@ export const hostFileAccess: FileAccess = {
   mkdir: (path) => mkdir(path, { recursive: true }),
   async readTextFile(path, { maxBytes } = {}) {
     if (maxBytes === undefined) return readTextFile(path);
-    // Sized before it is read, so an oversized file never crosses the bridge; the host holds the
-    // same limit while it reads, for a file that grows meanwhile.
-    const status = await stat(path);
+    // Sized before it is read (through a link too), so an oversized file never crosses the
+    // bridge; the host holds the same limit while it reads, for a file that grows meanwhile.
+    const status = await stat(path, { follow: true });
     if (status && status.size > maxBytes) throw new FileTooLargeError(status.size, maxBytes);
     return readTextFile(path, { maxBytes });
   },

@@ -97,6 +97,8 @@ export function memoryFiles(initial: Record<string, string> = {}, documents = '/
       delete seam.links[path];
       delete seam.files[path];
       delete seam.modified[path];
+      // As on disk, the folder outlives its last entry.
+      if (kind !== null && parentOf(path) !== '') await seam.mkdir(parentOf(path));
     },
   };
   return seam;

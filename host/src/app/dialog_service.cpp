@@ -22,6 +22,23 @@ Result<std::vector<shell::FileFilter>> filters_of(const Json& args) {
   return filters;
 }
 
+// A piece of one file name: a separator or a lone dot pair would let it name a folder
+// elsewhere than beside the chosen file.
+Result<std::string> companion_suffix(const Json& args) {
+  auto suffix = params::optional_text(args, "companionSuffix");
+  if (!suffix.ok()) return suffix.error();
+  const std::string value = suffix.value().value_or("");
+  if (value.find_first_of(std::string("/\\\0", 3)) != std::string::npos || value == "." || value == "..") {
+    return Error::make("invalid", "Argumento \"companionSuffix\" inválido: esperado um trecho de nome, sem barras.");
+  }
+  return value;
+}
+
+// "/pendrive/Culto.hinv" with "_midia" -> "/pendrive/Culto_midia".
+std::filesystem::path companion_of(const std::filesystem::path& chosen, const std::string& suffix) {
+  return chosen.parent_path() / (chosen.stem().string() + suffix);
+}
+
 Result<shell::FileDialogOptions> file_options(const Json& args, bool save) {
   shell::FileDialogOptions options{.save = save};
   auto filters = filters_of(args);
@@ -70,11 +87,17 @@ void register_dialog_service(BridgeRouter& router, shell::Shell& shell, FileScop
     router.add_operation("dialog", save ? "save" : "open",
                          [&shell, &scope, save](const Caller& caller, const Json& args, Reply reply) {
                            auto options = file_options(args, save);
+                           auto suffix = companion_suffix(args);
                            if (!options.ok()) return reply(options.error());
+                           if (!suffix.ok()) return reply(suffix.error());
                            const bool many = options.value().multiple;
                            shell.file_dialog(caller.window_label, options.value(),
-                                             [&scope, many, reply](std::vector<std::filesystem::path> picked) {
-                                               for (const auto& path : picked) scope.allow_picked(path);
+                                             [&scope, many, suffix = suffix.value(),
+                                              reply](std::vector<std::filesystem::path> picked) {
+                                               for (const auto& path : picked) {
+                                                 scope.allow_picked(path);
+                                                 if (!suffix.empty()) scope.allow_picked_folder(companion_of(path, suffix));
+                                               }
                                                if (picked.empty()) return reply(Json(nullptr));
                                                if (!many) return reply(Json(picked.front().string()));
                                                Json list = Json::array();

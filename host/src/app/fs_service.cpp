@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -39,24 +40,35 @@ Result<Json> entry_exists(const fs::path& path) {
   return Json(fs::exists(status));
 }
 
-Error too_big(const fs::path& path) {
-  return Error::make("too_big", "Arquivo grande demais para abrir: " + path.string() + " (limite de " +
-                                    std::to_string(kTextFileLimit / (1024 * 1024)) + " MiB)");
+std::string limit_text(std::uintmax_t limit) {
+  constexpr std::uintmax_t mebibyte = 1024 * 1024;
+  return limit > 0 && limit % mebibyte == 0 ? std::to_string(limit / mebibyte) + " MiB" : std::to_string(limit) + " bytes";
+}
+
+Error too_big(const fs::path& path, std::uintmax_t limit) {
+  return Error::make("too_big", "Arquivo grande demais para abrir: " + path.string() + " (limite de " + limit_text(limit) + ")");
+}
+
+// At most kTextFileLimit, or the caller's smaller maxBytes.
+Result<std::uintmax_t> read_limit(const Json& args) {
+  auto max_bytes = params::optional_byte_count(args, "maxBytes");
+  if (!max_bytes.ok()) return max_bytes.error();
+  return std::min<std::uintmax_t>(max_bytes.value().value_or(kTextFileLimit), kTextFileLimit);
 }
 
 // Refused before reading when the size says so; the bounded loop also stops a file that grows
 // while it is read.
-Result<Json> read_text(const fs::path& path) {
+Result<Json> read_text(const fs::path& path, std::uintmax_t limit) {
   std::error_code error;
   if (fs::is_directory(path, error)) return Error::make("invalid", "É uma pasta, não um arquivo: " + path.string());
   std::ifstream in(path, std::ios::binary);
   if (!in) return Error::make("not_found", "Não foi possível abrir " + path.string());
-  if (const auto size = fs::file_size(path, error); !error && size > kTextFileLimit) return too_big(path);
+  if (const auto size = fs::file_size(path, error); !error && size > limit) return too_big(path, limit);
   std::string text;
   std::array<char, 1 << 16> chunk{};
   while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
     text.append(chunk.data(), static_cast<size_t>(in.gcount()));
-    if (text.size() > kTextFileLimit) return too_big(path);
+    if (text.size() > limit) return too_big(path, limit);
   }
   if (in.bad()) return Error::make("io", "Falha ao ler " + path.string());
   return Json(std::move(text));
@@ -90,9 +102,10 @@ Result<Json> read_directory(const fs::path& path) {
   return entries;
 }
 
+// Nothing there is already the state asked for.
 Result<Json> remove_path(const fs::path& path, bool recursive) {
   std::error_code error;
-  if (!fs::exists(fs::symlink_status(path, error))) return Error::make("not_found", "Não encontrado: " + path.string());
+  if (!fs::exists(fs::symlink_status(path, error))) return Json(nullptr);
   if (recursive) {
     fs::remove_all(path, error);
   } else {
@@ -103,10 +116,13 @@ Result<Json> remove_path(const fs::path& path, bool recursive) {
 }
 
 // The entry's own status: a symlink is described as a link, and nothing is said about its
-// target, which may lie outside the scope.
+// target, which may lie outside the scope. Nothing there answers null.
 Result<Json> stat_entry(const fs::path& path) {
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) return Error::make("not_found", "Não encontrado: " + path.string());
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return Json(nullptr);
+    return io_error("Não foi possível verificar", path, std::error_code(errno, std::generic_category()));
+  }
   const bool file = S_ISREG(info.st_mode);
   const auto modified = std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
   return Json{{"size", file ? info.st_size : 0},
@@ -141,7 +157,10 @@ void register_fs_service(BridgeRouter& router, WorkerPool& workers, const FileSc
       {"readTextFile",
        [&scope](const Json& args) -> Result<Json> {
          auto path = scoped(scope, args, "path");
-         return path.ok() ? read_text(path.value()) : Result<Json>(path.error());
+         auto limit = read_limit(args);
+         if (!path.ok()) return path.error();
+         if (!limit.ok()) return limit.error();
+         return read_text(path.value(), limit.value());
        }},
       {"writeTextFile",
        [&scope](const Json& args) -> Result<Json> {
@@ -204,7 +223,10 @@ void register_fs_service(BridgeRouter& router, WorkerPool& workers, const FileSc
        }},
       {"stat",
        [&scope](const Json& args) -> Result<Json> {
-         auto path = scoped(scope, args, "path", Reach::entry);
+         // With follow, what a read would reach: a read can be sized before it is made.
+         auto follow = params::flag(args, "follow", false);
+         if (!follow.ok()) return follow.error();
+         auto path = scoped(scope, args, "path", follow.value() ? Reach::content : Reach::entry);
          return path.ok() ? stat_entry(path.value()) : Result<Json>(path.error());
        }},
   };

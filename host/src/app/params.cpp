@@ -42,6 +42,15 @@ Result<std::optional<int>> optional_integer(const Json& args, const char* key) {
   return std::optional(static_cast<int>(std::lround(value)));
 }
 
+Result<std::optional<std::uint64_t>> optional_byte_count(const Json& args, const char* key) {
+  const auto found = args.find(key);
+  if (found == args.end() || found->is_null()) return std::optional<std::uint64_t>();
+  constexpr double largest = 9007199254740992.0;  // 2^53
+  const double value = found->is_number() ? found->get<double>() : -1;
+  if (!(value >= 0 && value <= largest) || value != std::floor(value)) return invalid(key, "um número inteiro de bytes");
+  return std::optional(static_cast<std::uint64_t>(value));
+}
+
 Result<int> integer(const Json& args, const char* key) {
   auto value = optional_integer(args, key);
   if (!value.ok()) return value.error();

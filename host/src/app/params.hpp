@@ -3,6 +3,7 @@
 // whose message names the argument, so a bad call is refused with a clear Portuguese text
 // before anything runs.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ Result<std::string> text(const Json& args, const char* key);
 Result<bool> flag(const Json& args, const char* key, bool fallback);
 Result<int> integer(const Json& args, const char* key);
 Result<std::optional<int>> optional_integer(const Json& args, const char* key);
+// A whole number of bytes, 0 up to 2^53 (what a page's number holds exactly).
+Result<std::optional<std::uint64_t>> optional_byte_count(const Json& args, const char* key);
 Result<std::optional<std::string>> optional_text(const Json& args, const char* key);
 Result<std::vector<std::string>> texts(const Json& args, const char* key);
 

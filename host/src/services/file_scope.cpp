@@ -92,6 +92,18 @@ void FileScope::allow_picked(const fs::path& path) {
   picked_.push_back(Picked{std::move(canonical).value(), folder});
 }
 
+bool FileScope::allow_picked_folder(const fs::path& folder) {
+  std::error_code error;
+  const auto status = fs::symlink_status(folder, error);
+  if (fs::exists(status) && !fs::is_directory(status)) return false;
+  if (error && error != std::errc::no_such_file_or_directory) return false;
+  auto canonical = canonical_form(folder, folder);
+  if (!canonical.ok()) return false;
+  std::lock_guard lock(mutex_);
+  picked_.push_back(Picked{std::move(canonical).value(), true});
+  return true;
+}
+
 bool FileScope::is_protected(const fs::path& path) const {
   const auto beneath = [&](const fs::path& place) { return is_within(place, path); };
   return any_place(roots_, beneath) || any_place(excluded_, beneath);

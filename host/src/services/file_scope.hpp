@@ -37,6 +37,12 @@ class FileScope {
   // A picked path that does not exist yet (a save dialog's target) is allowed as a file.
   void allow_picked(const std::filesystem::path& path);
 
+  // Adds a folder with everything beneath it as a pick, whether or not it exists yet (the
+  // folder that travels beside a picked file). Only nothing or a real folder is granted: a link
+  // or a file there is refused, so an entry the operator never chose cannot widen the scope.
+  // False when refused.
+  bool allow_picked_folder(const std::filesystem::path& folder);
+
   // The canonical form of `requested` when it lies inside the scope; otherwise an Error with
   // code "denied" (outside, excluded, dangling symlink on the way) or "invalid" (empty,
   // relative). Touches nothing beyond reading the file system's metadata.

@@ -1,7 +1,9 @@
 // A floating panel opened from a trigger (a button that accepts a ref), for content richer than
-// a menu's entries: rows with their own controls. Closes on an outside press and on Escape.
+// a menu's entries: rows with their own controls, a whole panel, a picker. Closes on an outside
+// press and on Escape. A popover opened from inside another is drawn above it (it is added to the
+// page later, at the same layer).
 import { Popover as RadixPopover } from 'radix-ui';
-import type { ReactElement, ReactNode } from 'react';
+import type { CSSProperties, ReactElement, ReactNode } from 'react';
 
 export interface PopoverProps {
   trigger: ReactElement;
@@ -10,9 +12,18 @@ export interface PopoverProps {
   onOpenChange?: (open: boolean) => void;
   side?: 'top' | 'bottom' | 'left' | 'right';
   align?: 'start' | 'center' | 'end';
+  /** Distance from the trigger, px. */
+  sideOffset?: number;
+  /** Closest distance to the window's edges, px. */
+  collisionPadding?: number;
+  /** The panel's size and padding; by default at least 240 px wide with a small padding. */
+  className?: string;
+  style?: CSSProperties;
 }
 
-export function Popover({ trigger, children, open, onOpenChange, side = 'top', align = 'start' }: PopoverProps) {
+export function Popover({
+  trigger, children, open, onOpenChange, side = 'top', align = 'start', sideOffset = 6, collisionPadding = 8, className = 'min-w-[240px] p-1', style,
+}: PopoverProps) {
   return (
     <RadixPopover.Root open={open} onOpenChange={onOpenChange}>
       <RadixPopover.Trigger asChild>{trigger}</RadixPopover.Trigger>
@@ -20,9 +31,10 @@ export function Popover({ trigger, children, open, onOpenChange, side = 'top', a
         <RadixPopover.Content
           side={side}
           align={align}
-          sideOffset={6}
-          collisionPadding={8}
-          className="z-[1000] min-w-[240px] rounded-lg border border-line bg-surface-raised p-1 text-white shadow-xl outline-none"
+          sideOffset={sideOffset}
+          collisionPadding={collisionPadding}
+          style={style}
+          className={`z-[1000] rounded-lg border border-line bg-surface-raised text-white shadow-xl outline-none ${className}`}
         >
           {children}
         </RadixPopover.Content>

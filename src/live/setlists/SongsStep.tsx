@@ -2,8 +2,7 @@
 // the right "Buscar Letras", which searches the lyrics service on Enter. A chosen result joins
 // the list once and the recent songs.
 import { CSS } from '@dnd-kit/utilities';
-import { useEffect, useRef, useState } from 'react';
-import { isAbortError } from '../../data/lyrics/fetchWithRetry';
+import { useEffect, useRef } from 'react';
 import type { LyricsRecord } from '../../data/lyrics/lyricsRecord';
 import { IconButton } from '../../lib/ui/IconButton';
 import { SortableList, useSortableRow } from '../../lib/ui/SortableList';
@@ -12,6 +11,8 @@ import type { SetlistEntry } from '../../model/records';
 import { SONG_DRAG_INSTRUCTIONS, SONG_ROLE_DESCRIPTION, songDragAnnouncements } from '../screen/songDragTexts';
 import { YEAR_NOT_GIVEN } from '../songs/songRecords';
 import { useSongsActions } from '../songs/useSongs';
+import { useWebSearch } from '../songs/useWebSearch';
+import type { WebSearchRules } from '../songs/webSearch';
 import { useLibraryActions } from '../useWorkingSet';
 import { SEARCH_RESULTS_SHOWN, entryFromSearch, movedEntry, withEntry } from './setlistDraft';
 
@@ -73,49 +74,27 @@ function ChosenRow({ song, position, onRemove }: { song: SetlistEntry; position:
   );
 }
 
+// Enter searches; every result is listed, lyrics or not, up to the first 15.
+const EDITOR_SEARCH_RULES: WebSearchRules = {
+  searchWhileTyping: false,
+  shown: (records) => records.slice(0, SEARCH_RESULTS_SHOWN),
+  onError: (error) => console.error('Erro na busca:', error),
+};
+
 function LyricsSearch({ onChoose }: { onChoose: (record: LyricsRecord) => void }) {
   const { searchLyrics } = useSongsActions();
-  const [query, setQuery] = useState('');
-  const [results, setResults] = useState<LyricsRecord[]>([]);
-  const [loading, setLoading] = useState(false);
+  const { view, type, submit } = useWebSearch(searchLyrics, EDITOR_SEARCH_RULES);
   const field = useRef<HTMLInputElement>(null);
-  const running = useRef<AbortController | null>(null);
 
   useEffect(() => {
     // The dialog's own focus lands first; the field takes it once the step has settled.
     const timer = setTimeout(() => field.current?.focus(), FOCUS_DELAY_MS);
-    return () => {
-      clearTimeout(timer);
-      running.current?.abort();
-    };
+    return () => clearTimeout(timer);
   }, []);
 
-  const search = async () => {
-    const text = query.trim();
-    if (text === '') return;
-    running.current?.abort();
-    const controller = new AbortController();
-    running.current = controller;
-    setLoading(true);
-    try {
-      const found = await searchLyrics(text, controller.signal);
-      if (running.current === controller) setResults(found.slice(0, SEARCH_RESULTS_SHOWN));
-    } catch (error) {
-      if (!isAbortError(error)) console.error('Erro na busca:', error);
-      if (running.current === controller) setResults([]);
-    } finally {
-      if (running.current === controller) {
-        running.current = null;
-        setLoading(false);
-      }
-    }
-  };
   const pick = (record: LyricsRecord) => {
     onChoose(record);
-    running.current?.abort();
-    setQuery('');
-    setResults([]);
-    setLoading(false);
+    type('');
   };
 
   return (
@@ -126,20 +105,20 @@ function LyricsSearch({ onChoose }: { onChoose: (record: LyricsRecord) => void }
         label="Título ou Artista..."
         hideLabel
         placeholder="Título ou Artista..."
-        value={query}
-        onChange={(event) => setQuery(event.target.value)}
+        value={view.query}
+        onChange={(event) => type(event.target.value)}
         onKeyDown={(event) => {
           if (event.key === 'Enter') {
             event.preventDefault();
-            void search();
+            submit();
           }
         }}
       />
-      {loading ? (
+      {view.loading ? (
         <p className="py-6 text-center text-sm text-white/50">Buscando...</p>
-      ) : results.length > 0 ? (
+      ) : view.results.length > 0 ? (
         <ul className="flex min-h-0 flex-col gap-1 overflow-y-auto" aria-label="Resultados da busca">
-          {results.map((record, index) => (
+          {view.results.map((record, index) => (
             <li key={`${record.id ?? 'sem-id'}-${index}`}>
               <button
                 type="button"
@@ -152,7 +131,7 @@ function LyricsSearch({ onChoose }: { onChoose: (record: LyricsRecord) => void }
             </li>
           ))}
         </ul>
-      ) : query.trim() !== '' ? (
+      ) : view.query.trim() !== '' ? (
         <p className="py-6 text-center text-sm text-white/50">Nenhuma música encontrada</p>
       ) : (
         <p className="py-6 text-center text-sm text-white/50">

@@ -1,15 +1,10 @@
 // "Projetar setlist": a setlist's songs appended to a schedule, and the texts of the dialog's
 // choices. Pure; time and randomness are inputs.
 import { newItemId, type Random } from '../../data/ids';
-import { nextStamp } from '../../data/stamping';
-import { isoTime, type LyricsItem, type Schedule, type Setlist, type SetlistEntry, type Song } from '../../model/records';
+import { commitWorkingItems } from '../../data/stamping';
+import { isoTime, type LyricsItem, type Schedule, type Setlist, type Song } from '../../model/records';
 import { dayDistance, scheduleMoment } from '../schedules/scheduleDates';
-import { setlistEntryStub } from '../songs/songRecords';
-
-function librarySong(entry: SetlistEntry, library: readonly Song[]): Song | undefined {
-  const apiId = entry.apiId || String(entry.id);
-  return library.find((song) => (song.apiId !== undefined && String(song.apiId) === apiId) || String(song.id) === String(entry.id));
-}
+import { findLibrarySong, setlistEntryStub } from '../songs/songRecords';
 
 /**
  * The schedule with one item per setlist song at its end: the library's copy when the library
@@ -20,10 +15,10 @@ export function withSetlistPut(schedule: Schedule, setlist: Setlist, library: re
   const first = newItemId(schedule.songs, now, random);
   const items = setlist.songs.map((entry, index): LyricsItem => {
     const id = first + index;
-    const song = librarySong(entry, library);
+    const song = findLibrarySong(library, { id: entry.id, apiId: entry.apiId || String(entry.id) });
     return song ? { ...song, id } : { ...setlistEntryStub(entry), slides: [], id, type: 'lyrics', updatedAt: isoTime(now) };
   });
-  return { ...schedule, songs: [...schedule.songs, ...items], updatedAt: nextStamp(now, schedule.updatedAt) };
+  return commitWorkingItems(schedule, [...schedule.songs, ...items], now);
 }
 
 /** "2 músicas entram no fim da programação escolhida." */

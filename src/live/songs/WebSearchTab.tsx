@@ -1,12 +1,13 @@
 // "Na Web": the search box, its state line and the results with plain lyrics, each imported with
 // "IMPORTAR LETRA". The search's rules live in webSearch.ts; this draws them. Service texts are
 // React text nodes only, never HTML.
-import { useEffect, useRef, useState, type FormEvent } from 'react';
+import type { FormEvent } from 'react';
 import { Badge } from '../../lib/ui/Badge';
 import { Button } from '../../lib/ui/Button';
 import { TextField } from '../../lib/ui/TextField';
 import type { LyricsRecord } from '../../data/lyrics/lyricsRecord';
-import { createWebSearch, INITIAL_VIEW, PROMPT_TEXT, SEARCHING_TEXT, type SearchLyrics, type WebSearch } from './webSearch';
+import { useWebSearch } from './useWebSearch';
+import { PROMPT_TEXT, SEARCHING_TEXT, WEB_TAB_RULES, type SearchLyrics } from './webSearch';
 
 export interface WebSearchTabProps {
   search: SearchLyrics;
@@ -14,17 +15,12 @@ export interface WebSearchTabProps {
 }
 
 export function WebSearchTab({ search, onImport }: WebSearchTabProps) {
-  const [view, setView] = useState(INITIAL_VIEW);
-  const controller = useRef<WebSearch | null>(null);
-  useEffect(() => {
-    const web = createWebSearch(search, setView);
-    controller.current = web;
-    return () => web.dispose();
-  }, [search]);
+  const box = useWebSearch(search, WEB_TAB_RULES);
+  const { view } = box;
 
   const submit = (event: FormEvent) => {
     event.preventDefault();
-    controller.current?.submit();
+    box.submit();
   };
   const status = view.loading ? SEARCHING_TEXT : view.message ?? (view.query.trim() === '' && view.results.length === 0 ? PROMPT_TEXT : null);
 
@@ -38,7 +34,7 @@ export function WebSearchTab({ search, onImport }: WebSearchTabProps) {
           className="flex-1"
           placeholder="Pesquisar na web (título, artista ou letra)..."
           value={view.query}
-          onChange={(event) => controller.current?.type(event.target.value)}
+          onChange={(event) => box.type(event.target.value)}
         />
         <Button type="submit" variant="primary" icon="search" disabled={view.loading || view.query.trim() === ''}>
           BUSCAR

@@ -4,8 +4,7 @@
 // cloud uploads, lyrics fetches).
 import { ensureUniqueIds, newItemId, type Random } from '../../data/ids';
 import { isoTime, type ItemId, type ScheduleItem, type Song } from '../../model/records';
-import { sameItemId } from '../control/liveWorld';
-import type { SongDraft } from './songRecords';
+import { findLibrarySong, hasText, type SongDraft } from './songRecords';
 
 export interface AddRequest {
   song: SongDraft;
@@ -41,27 +40,8 @@ export interface AddWorld {
   scheduleOpen: boolean;
 }
 
-const hasText = (value: unknown) => value !== undefined && value !== null && String(value).trim() !== '';
-const lower = (value: unknown) => String(value ?? '').toLowerCase();
 const hasSlides = (song: { slides?: unknown[] }) => Array.isArray(song.slides) && song.slides.length > 0;
 const fromService = (song: SongDraft) => hasText(song.apiProvider) && hasText(song.apiId);
-
-/** The library's song for `song`: same id, else same apiId, else same title and artist (any case). */
-function findLibrarySong(songs: readonly Song[], song: SongDraft): Song | null {
-  if (hasText(song.id)) {
-    const byId = songs.find((candidate) => sameItemId(candidate.id, song.id));
-    if (byId) return byId;
-  }
-  if (hasText(song.apiId)) {
-    const byApi = songs.find((candidate) => hasText(candidate.apiId) && String(candidate.apiId) === String(song.apiId));
-    if (byApi) return byApi;
-  }
-  if (!hasText(song.title) || !hasText(song.artist)) return null;
-  return (
-    songs.find((candidate) => hasText(candidate.title) && hasText(candidate.artist) && lower(candidate.title) === lower(song.title) && lower(candidate.artist) === lower(song.artist)) ??
-    null
-  );
-}
 
 /**
  * The plan for adding `requests` in order. New library ids are consecutive from one new id

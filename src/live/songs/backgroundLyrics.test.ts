@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { ScheduleItem, Song } from '../../model/records';
-import { librarySongsFilled, mergeFilledLyrics, resolveMissingLyrics } from './backgroundLyrics';
+import { librarySongsFilled, mergeFilledLyrics, resolveMissingLyrics, slideFetcher } from './backgroundLyrics';
 
 const NOW = 1_800_000_000_000;
 const item = (id: number, extra: Partial<ScheduleItem> = {}) => ({ id, title: `t${id}`, artist: 'a', slides: [], apiProvider: 'lrclib', apiId: String(id * 10), ...extra }) as ScheduleItem;
@@ -40,7 +40,7 @@ describe('fill missing lyrics', () => {
       if (apiId === '50') throw new Error('503');
       return { plainLyrics: 'Linha 1\nLinha 2\n\n' };
     });
-    const filled = await resolveMissingLyrics(items, songs, { get }, { reuseLibrary, linesPerSlide: 4, message: 'Erro X:', now: () => NOW, log: { error } });
+    const filled = await resolveMissingLyrics(items, songs, slideFetcher({ get }, () => 4), { reuseLibrary, message: 'Erro X:', now: () => NOW, log: { error } });
     expect(get.mock.calls.map(([apiId]) => apiId)).toEqual(gets);
     expect(filled.map((entry) => entry.id)).toEqual([1, 2]);
     expect(filled[0]).toMatchObject(first);

@@ -59,10 +59,23 @@ export function librarySongsFilled(
   return songs.filter((song) => wanted(song) && isOpen(song)).map((song) => ({ ...song, slides, fetchedAt: now, updatedAt: isoTime(now) }));
 }
 
+/** A track's lyrics, fetched and divided into slides. */
+export type FetchSlides = (apiId: string) => Promise<SlideValue[]>;
+
+/** Fetches through `client` and divides at the lines per slide in force when the answer comes. */
+export function slideFetcher(client: Pick<LyricsClient, 'get'>, linesPerSlide: () => number): FetchSlides {
+  return async (apiId) => slidesFromLyricsRecord(await client.get(apiId), linesPerSlide());
+}
+
+/** The lyrics of track `apiId` for the record `id`; null when the track has none. */
+export async function fetchFilledLyrics(fetchSlides: FetchSlides, id: ItemId, apiId: string, now: () => number): Promise<FilledLyrics | null> {
+  const slides = await fetchSlides(apiId);
+  return slides.length > 0 ? { id, slides, fetchedAt: now() } : null;
+}
+
 export interface FillOptions {
   /** Take the slides of a library song of the same track when it has them (no request). */
   reuseLibrary: boolean;
-  linesPerSlide: number;
   /** Logged with the error of each failed fetch. */
   message: string;
   now(): number;
@@ -77,7 +90,7 @@ export interface FillOptions {
 export async function resolveMissingLyrics(
   items: readonly ScheduleItem[],
   songs: readonly Song[],
-  client: Pick<LyricsClient, 'get'>,
+  fetchSlides: FetchSlides,
   options: FillOptions,
 ): Promise<FilledLyrics[]> {
   const log = options.log ?? console;
@@ -89,8 +102,7 @@ export async function resolveMissingLyrics(
         if (known) return { id: item.id, slides: known.slides, fetchedAt: known.fetchedAt ?? options.now() };
       }
       try {
-        const slides = slidesFromLyricsRecord(await client.get(apiId), options.linesPerSlide);
-        return slides.length > 0 ? { id: item.id, slides, fetchedAt: options.now() } : null;
+        return await fetchFilledLyrics(fetchSlides, item.id, apiId, options.now);
       } catch (error) {
         log.error(options.message, error);
         return null;

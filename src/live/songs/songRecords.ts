@@ -1,8 +1,10 @@
 // Songs made from what the add-song dialog hands over: a search result of the lyrics service, or
-// an entry of a setlist resolved against the library. Pure; `now` is an input.
+// an entry of a setlist resolved against the library; and the one lookup of a library song that
+// every flow bringing a song in uses. Pure; `now` is an input.
 import type { LyricsRecord } from '../../data/lyrics/lyricsRecord';
 import { isSameSong } from '../../data/sameSong';
 import type { ItemId, LyricsFields, SetlistEntry, Song } from '../../model/records';
+import { sameItemId } from '../control/liveWorld';
 import { splitLyricsIntoSlides } from '../lyricsToSlides';
 
 export const LYRICS_PROVIDER = 'lrclib';
@@ -35,11 +37,27 @@ export function songFromSearchRecord(record: LyricsRecord, linesPerSlide: number
   return song;
 }
 
+/** What a library song is looked up by; each way is tried only when the probe carries it. */
+export interface SongProbe {
+  id?: ItemId;
+  apiId?: string | number;
+  title?: string;
+  artist?: string;
+}
+
+/** A field that holds something besides blanks. */
+export const hasText = (value: unknown) => value !== undefined && value !== null && String(value).trim() !== '';
+
+/** The library's song with the probe's id, else with its apiId, else with its title and artist (any case). */
+export function findLibrarySong(songs: readonly Song[], probe: SongProbe): Song | null {
+  const byId = hasText(probe.id) ? songs.find((song) => sameItemId(song.id, probe.id)) : undefined;
+  const byApi = byId ?? (hasText(probe.apiId) ? songs.find((song) => hasText(song.apiId) && String(song.apiId) === String(probe.apiId)) : undefined);
+  return byApi ?? songs.find((song) => isSameSong({ title: song.title, artist: song.artist }, { title: probe.title, artist: probe.artist })) ?? null;
+}
+
 /** "Importar": the library's copy of a setlist entry, else a stub the lyrics service fills later. */
 export function resolveSetlistEntry(entry: SetlistEntry, songs: readonly Song[]): SongDraft {
-  const withApi = entry.apiId ? songs.find((song) => song.apiId !== undefined && String(song.apiId) === String(entry.apiId)) : undefined;
-  const found = withApi ?? songs.find((song) => isSameSong({ title: song.title, artist: song.artist }, { title: entry.title, artist: entry.artist }));
-  return found ?? setlistEntryStub(entry);
+  return findLibrarySong(songs, { apiId: entry.apiId, title: entry.title, artist: entry.artist }) ?? setlistEntryStub(entry);
 }
 
 /** A song without lyrics standing for a setlist entry; the lyrics service fills it later. */

@@ -12,10 +12,11 @@ import type { ItemId, RecentSearch } from '../../model/records';
 import { commitWorkingItems } from '../../data/stamping';
 import type { LiveActions } from '../control/liveSlice';
 import { sameItemId } from '../control/liveWorld';
-import { slidesFromLyricsRecord } from '../lyricsToSlides';
 import { effectiveLinesPerSlide } from '../linesPerSlide';
 import { planAddSongs, type AddRequest } from './addSongs';
-import { lacksServiceLyrics, librarySongsFilled, mergeFilledLyrics, resolveMissingLyrics, type FilledLyrics } from './backgroundLyrics';
+import {
+  fetchFilledLyrics, lacksServiceLyrics, librarySongsFilled, mergeFilledLyrics, resolveMissingLyrics, slideFetcher, type FilledLyrics,
+} from './backgroundLyrics';
 import type { SongDraft } from './songRecords';
 import { heldSong, insertedItem, needsLyricsFetch, type InsertedLyrics, type InsertOutcome } from '../schedules/songDetails';
 
@@ -88,6 +89,7 @@ export const songsSlice: SliceDefinition<'songs', SongsState, SongsActions, Song
         return request;
       },
     };
+    const fetchSlides = slideFetcher(background, linesPerSlide);
 
     // Item ids repeat across schedules (templates number theirs from 1): lyrics asked for one
     // schedule are merged only while it is still the open one, never into another opened meanwhile.
@@ -98,11 +100,10 @@ export const songsSlice: SliceDefinition<'songs', SongsState, SongsActions, Song
     async function fetchLyricsForItem(itemId: ItemId, apiId: string, updateLibrary: boolean): Promise<void> {
       const scheduleId = ports.library().openScheduleId;
       try {
-        const slides = slidesFromLyricsRecord(await background.get(apiId), linesPerSlide());
-        if (slides.length === 0) return;
-        const fetchedAt = now();
-        fillWhileOpen(scheduleId, [{ id: itemId, slides, fetchedAt }]);
-        for (const song of librarySongsFilled(ports.library().songs, { itemId, apiId, updateLibrary }, slides, fetchedAt)) {
+        const filled = await fetchFilledLyrics(fetchSlides, itemId, apiId, now);
+        if (!filled) return;
+        fillWhileOpen(scheduleId, [filled]);
+        for (const song of librarySongsFilled(ports.library().songs, { itemId, apiId, updateLibrary }, filled.slides, filled.fetchedAt)) {
           ports.libraryActions.saveSong(song);
         }
       } catch (error) {
@@ -122,7 +123,7 @@ export const songsSlice: SliceDefinition<'songs', SongsState, SongsActions, Song
     }
 
     const fillMissingLyrics: SongsActions['fillMissingLyrics'] = (items, request) =>
-      resolveMissingLyrics(items, ports.library().songs, background, { ...request, linesPerSlide: linesPerSlide(), now, log });
+      resolveMissingLyrics(items, ports.library().songs, fetchSlides, { ...request, now, log });
 
     function refreshExpired(): void {
       const set = ports.library();
@@ -135,12 +136,8 @@ export const songsSlice: SliceDefinition<'songs', SongsState, SongsActions, Song
       if (askedThisSelection.has(key)) return;
       askedThisSelection.add(key);
       const scheduleId = set.openScheduleId;
-      void background
-        .get(apiId)
-        .then((record) => {
-          const slides = slidesFromLyricsRecord(record, linesPerSlide());
-          if (slides.length > 0) fillWhileOpen(scheduleId, [{ id: item.id, slides, fetchedAt: now() }]);
-        })
+      void fetchFilledLyrics(fetchSlides, item.id, apiId, now)
+        .then((filled) => filled && fillWhileOpen(scheduleId, [filled]))
         .catch((error: unknown) => log.error(EXPIRED_REFRESH_MESSAGE, error));
     }
 
@@ -162,7 +159,7 @@ export const songsSlice: SliceDefinition<'songs', SongsState, SongsActions, Song
       const lyrics: InsertedLyrics = { slides: song.slides };
       if (needsLyricsFetch(song)) {
         try {
-          lyrics.slides = slidesFromLyricsRecord(await background.get(song.apiId!), linesPerSlide());
+          lyrics.slides = await fetchSlides(song.apiId!);
           lyrics.fetchedAt = now();
         } catch (error) {
           log.error(INSERT_LYRICS_MESSAGE, error);

@@ -1,7 +1,8 @@
-// The "Na Web" tab's search, without React: typing schedules a search 500 ms after the last
-// change, submitting searches at once, a new search cancels the running one, and only the
-// current search may change what the tab shows (a slow older answer never replaces newer
-// results). Failures of any kind read as one overload message; a cancelled search shows nothing.
+// A lyrics search box without React, for the "Na Web" tab and the setlist editor: submitting
+// searches at once (and, in the tab, typing schedules a search 500 ms after the last change), a
+// new search cancels the running one, and only the current search may change what is shown (a
+// slow older answer never replaces newer results). Failures of any kind read as one overload
+// message; a cancelled search shows nothing. Emptying the box cancels and clears.
 import { isAbortError, globalTimers, type RetryTimers } from '../../data/lyrics/fetchWithRetry';
 import { hasPlainLyrics, type LyricsRecord } from '../../data/lyrics/lyricsRecord';
 
@@ -28,9 +29,27 @@ export interface WebSearch {
 
 export type SearchLyrics = (query: string, signal: AbortSignal) => Promise<LyricsRecord[]>;
 
+/** What sets one search box apart from another. */
+export interface WebSearchRules {
+  /** A pause in typing searches by itself; otherwise only a submit searches. */
+  searchWhileTyping: boolean;
+  /** The part of an answer that is shown. */
+  shown(records: LyricsRecord[]): LyricsRecord[];
+  /** Told of every failure that is not a cancel, the superseded searches' too. */
+  onError?(error: unknown): void;
+}
+
+/** "Na Web": searches while typing, and shows only results that have plain lyrics. */
+export const WEB_TAB_RULES: WebSearchRules = { searchWhileTyping: true, shown: (records) => records.filter(hasPlainLyrics) };
+
 export const INITIAL_VIEW: WebSearchView = { query: '', results: [], loading: false, message: null };
 
-export function createWebSearch(search: SearchLyrics, onChange: (view: WebSearchView) => void, timers: RetryTimers = globalTimers): WebSearch {
+export function createWebSearch(
+  search: SearchLyrics,
+  onChange: (view: WebSearchView) => void,
+  rules: WebSearchRules = WEB_TAB_RULES,
+  timers: RetryTimers = globalTimers,
+): WebSearch {
   let view = INITIAL_VIEW;
   let pending: unknown = null;
   let running: AbortController | null = null;
@@ -54,11 +73,13 @@ export function createWebSearch(search: SearchLyrics, onChange: (view: WebSearch
     running = controller;
     show({ loading: true, message: null });
     try {
-      const results = (await search(query, controller.signal)).filter(hasPlainLyrics);
+      const results = rules.shown(await search(query, controller.signal));
       if (running !== controller) return;
       show({ results, message: results.length === 0 ? NO_RESULT_TEXT : null });
     } catch (error) {
-      if (running !== controller || isAbortError(error)) return;
+      if (isAbortError(error)) return;
+      rules.onError?.(error);
+      if (running !== controller) return;
       show({ results: [], message: OVERLOADED_TEXT });
     } finally {
       if (running === controller) {
@@ -79,6 +100,7 @@ export function createWebSearch(search: SearchLyrics, onChange: (view: WebSearch
         show({ results: [], message: null, loading: false });
         return;
       }
+      if (!rules.searchWhileTyping) return;
       pending = timers.set(() => {
         pending = null;
         void run(query);

@@ -12,13 +12,12 @@ const NO_NAME = 'Por favor, informe o nome do tema.';
 const NOT_WRITTEN = 'Não foi possível salvar o tema no arquivo local.';
 
 export interface SaveThemeDialogProps {
-  open: boolean;
   theme: () => Theme;
   onClose: () => void;
   onSaved: (name: string) => void;
 }
 
-export function SaveThemeDialog({ open, theme, onClose, onSaved }: SaveThemeDialogProps) {
+export function SaveThemeDialog({ theme, onClose, onSaved }: SaveThemeDialogProps) {
   const [name, setName] = useState('Novo Tema Personalizado');
   const [description, setDescription] = useState('');
   const [saving, setSaving] = useState(false);
@@ -51,7 +50,7 @@ export function SaveThemeDialog({ open, theme, onClose, onSaved }: SaveThemeDial
 
   return (
     <Dialog
-      open={open}
+      open
       onClose={onClose}
       title="Salvar Tema Predefinido"
       icon="bookmark_add"

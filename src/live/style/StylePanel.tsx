@@ -1,10 +1,11 @@
 // The quick style panel: every control edits the selected item's effective theme and applies
 // the result at once to the selection, so the outputs and previews follow while the operator
 // adjusts. Half-typed colours and numbers change nothing (see colourText).
-import { useEffect, useState, type ReactNode } from 'react';
-import { Popover as RadixPopover } from 'radix-ui';
+import { useCallback, useEffect, useState, type ReactNode } from 'react';
 import { Button } from '../../lib/ui/Button';
 import { IconButton } from '../../lib/ui/IconButton';
+import { NoticeBar, type Notice } from '../../lib/ui/NoticeBar';
+import { Popover } from '../../lib/ui/Popover';
 import { Select } from '../../lib/ui/Select';
 import { TextField } from '../../lib/ui/TextField';
 import { THEME_FONTS, THEME_WEIGHTS, type Theme } from '../../model/theme';
@@ -56,17 +57,11 @@ function TextColourField({ value, onChange }: { value: string; onChange: (colour
   useEffect(() => setTyped(value), [value]);
   return (
     <div className="flex items-end gap-2">
-      <RadixPopover.Root>
-        <RadixPopover.Trigger asChild>
-          <button type="button" aria-label="Escolher a cor do texto" className="h-9 w-9 shrink-0 rounded-md border border-white/20" style={{ background: value }} />
-        </RadixPopover.Trigger>
-        <RadixPopover.Portal>
-          <RadixPopover.Content side="right" align="start" sideOffset={8} collisionPadding={12}
-            className="z-[1001] rounded-lg border border-line bg-surface-raised shadow-xl outline-none">
-            <ColourPicker value={value} onChange={onChange} />
-          </RadixPopover.Content>
-        </RadixPopover.Portal>
-      </RadixPopover.Root>
+      <Popover
+        trigger={<button type="button" aria-label="Escolher a cor do texto" className="h-9 w-9 shrink-0 rounded-md border border-white/20" style={{ background: value }} />}
+        side="right" sideOffset={8} collisionPadding={12} className="">
+        <ColourPicker value={value} onChange={onChange} />
+      </Popover>
       <TextField label="Cor do Texto" hideLabel value={typed} className="flex-1" onChange={(event) => {
         setTyped(event.target.value);
         const colour = typedThemeColour(event.target.value);
@@ -81,12 +76,8 @@ export function StylePanel({ onOpenEditor, onOpenGallery }: StylePanelProps) {
   const operations = useThemeOperations();
   const applyToAllOffered = useApplyToAllOffered();
   const [saving, setSaving] = useState(false);
-  const [notice, setNotice] = useState<string | null>(null);
-  useEffect(() => {
-    if (notice === null) return;
-    const timer = setTimeout(() => setNotice(null), NOTICE_MS);
-    return () => clearTimeout(timer);
-  }, [notice]);
+  const [notice, setNotice] = useState<Notice | null>(null);
+  const closeNotice = useCallback(() => setNotice(null), []);
   const change = (patch: Partial<Theme>) => operations.applyToSelection({ ...operations.selectionTheme(), ...patch });
 
   return (
@@ -96,12 +87,7 @@ export function StylePanel({ onOpenEditor, onOpenGallery }: StylePanelProps) {
         {onOpenEditor && <Button variant="ghost" icon="layers" title="Abrir o editor de layout (camadas, posição, sombra)" onClick={onOpenEditor}>EDITOR</Button>}
         {onOpenGallery && <IconButton icon="palette" label="Galeria de Temas Salvos" onClick={onOpenGallery} />}
       </header>
-      {notice && (
-        <div role="status" className="flex items-center gap-2 rounded-md bg-accent/20 px-2 py-1.5 text-xs">
-          <span className="flex-1">Tema "{notice}" salvo em Meus Temas!</span>
-          <IconButton icon="close" label="Fechar aviso" onClick={() => setNotice(null)} />
-        </div>
-      )}
+      <NoticeBar notice={notice} onClose={closeNotice} successMs={NOTICE_MS} />
       <Section title="Cor do Texto">
         <TextColourField value={theme.textColor} onChange={(textColor) => change({ textColor })} />
       </Section>
@@ -143,9 +129,9 @@ export function StylePanel({ onOpenEditor, onOpenGallery }: StylePanelProps) {
         )}
       </footer>
       {saving && (
-        <SaveThemeDialog open theme={operations.selectionTheme} onClose={() => setSaving(false)} onSaved={(name) => {
+        <SaveThemeDialog theme={operations.selectionTheme} onClose={() => setSaving(false)} onSaved={(name) => {
           setSaving(false);
-          setNotice(name);
+          setNotice({ text: `Tema "${name}" salvo em Meus Temas!`, success: true });
         }} />
       )}
     </div>

@@ -8,13 +8,13 @@ import { Button } from '../../lib/ui/Button';
 import { ConfirmDialog } from '../../lib/ui/ConfirmDialog';
 import { Dialog } from '../../lib/ui/Dialog';
 import { Icon } from '../../lib/ui/Icon';
+import { NoticeBar, type Notice } from '../../lib/ui/NoticeBar';
 import { TextField } from '../../lib/ui/TextField';
 import type { SavedThemeEntry } from '../../render/builtinThemes';
 import { galleryFilters, visibleEntries, type GalleryFilter } from '../../render/themeGallery';
 import { savedThemes } from '../../render/themeStore';
 import { useThemeOperations } from '../style/useThemeOperations';
 import { useWorkingSet } from '../useWorkingSet';
-import { GalleryNotice, type Notice } from './GalleryNotice';
 import { ThemeCard } from './ThemeCard';
 
 export interface ThemeGalleryDialogProps {
@@ -24,6 +24,8 @@ export interface ThemeGalleryDialogProps {
   /** Opens a theme in the editor (a built-in as a copy). */
   onEditTheme?: (entry: SavedThemeEntry) => void;
 }
+
+const SUCCESS_NOTICE_MS = 3000;
 
 const deleteMessage = (name: string) => `Deseja realmente excluir o tema "${name}"? Esta ação removerá o arquivo de tema permanentemente.`;
 
@@ -57,7 +59,7 @@ export function ThemeGalleryDialog({ onClose, onNewTheme, onEditTheme }: ThemeGa
 
   return (
     <Dialog open onClose={onClose} title="Meus Temas e Modelos" icon="palette" size="gallery" escapeRank="themes">
-      <GalleryNotice notice={notice} onClose={closeNotice} />
+      <NoticeBar notice={notice} onClose={closeNotice} successMs={SUCCESS_NOTICE_MS} className="mb-3" />
       <div className="mb-4 flex flex-wrap items-center gap-2">
         <div role="group" aria-label="Filtrar temas" className="flex gap-1">
           {galleryFilters(entries).map((choice) => (

@@ -1,7 +1,10 @@
 #include "shell/gtk/native_dialogs.hpp"
 
 #include <cctype>
+#include <functional>
 #include <memory>
+
+#include "shell/save_name.hpp"
 
 namespace hinova::host::shell::gtk {
 
@@ -35,7 +38,6 @@ void add_filters(GtkFileChooser* chooser, const std::vector<FileFilter>& filters
 }
 
 GtkFileChooserAction action_for(const FileDialogOptions& options) {
-  if (options.save) return GTK_FILE_CHOOSER_ACTION_SAVE;
   return options.directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN;
 }
 
@@ -44,25 +46,114 @@ std::string default_title(const FileDialogOptions& options) {
   return options.directory ? "Escolher pasta" : "Abrir arquivo";
 }
 
+// One answer per box: from its "response", or `fallback` when the box is destroyed unanswered
+// (DESTROY_WITH_PARENT when the window behind it closes). The box is destroyed after its first
+// answer.
+template <typename Value>
+struct PendingAnswer {
+  std::function<void(Value)> done;
+  std::function<Value(GtkDialog*, int)> read;
+  Value fallback;
+
+  static void connect(GtkWidget* box, PendingAnswer* pending) {
+    g_signal_connect_data(box, "response", G_CALLBACK(+[](GtkDialog* dialog, int response, gpointer data) {
+                            auto* self = static_cast<PendingAnswer*>(data);
+                            if (!self->done) return;
+                            self->finish(self->read(dialog, response));
+                            gtk_widget_destroy(GTK_WIDGET(dialog));
+                          }),
+                          pending, +[](gpointer data, GClosure*) { delete static_cast<PendingAnswer*>(data); },
+                          GConnectFlags{});
+    // Runs before the handlers above are dropped, so `pending` is still alive here.
+    g_signal_connect_data(box, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+                            auto* self = static_cast<PendingAnswer*>(data);
+                            if (self->done) self->finish(self->fallback);
+                          }),
+                          pending, nullptr, GConnectFlags{});
+  }
+
+  void finish(Value value) {
+    auto answer = std::move(done);
+    done = nullptr;
+    answer(std::move(value));
+  }
+};
+
+// Puts the sole filter's extension on a bare name just before GTK weighs the Save press
+// (connected ahead of the dialog's own handler), so its replace confirmation names the file
+// that will really be written.
+void complete_name_on_save(GtkWidget* save_button, std::vector<FileFilter> filters) {
+  g_signal_connect_data(save_button, "clicked", G_CALLBACK(+[](GtkButton* button, gpointer data) {
+                          auto* chooser = GTK_FILE_CHOOSER(gtk_widget_get_toplevel(GTK_WIDGET(button)));
+                          gchar* typed = gtk_file_chooser_get_current_name(chooser);
+                          if (!typed) return;
+                          const std::string name(typed);
+                          g_free(typed);
+                          const std::string completed =
+                              with_sole_extension(name, *static_cast<std::vector<FileFilter>*>(data));
+                          if (completed != name) gtk_file_chooser_set_current_name(chooser, completed.c_str());
+                        }),
+                        new std::vector<FileFilter>(std::move(filters)),
+                        +[](gpointer data, GClosure*) { delete static_cast<std::vector<FileFilter>*>(data); },
+                        GConnectFlags{});
+}
+
+void set_default_path(GtkFileChooser* chooser, const FileDialogOptions& options) {
+  if (options.default_path.empty()) return;
+  const std::filesystem::path path(options.default_path);
+  if (path.has_parent_path() && std::filesystem::is_directory(path.parent_path())) {
+    gtk_file_chooser_set_current_folder(chooser, path.parent_path().c_str());
+  }
+  if (options.save && path.has_filename()) gtk_file_chooser_set_current_name(chooser, path.filename().c_str());
+}
+
+// GTK's own dialog rather than the native one: only its Save button can be reached before GTK
+// checks for a file to replace.
+void show_save_dialog(GtkWindow* parent, const FileDialogOptions& options, FileDialogDone done) {
+  const std::string title = options.title.empty() ? default_title(options) : options.title;
+  GtkWidget* dialog = gtk_file_chooser_dialog_new(title.c_str(), parent, GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancelar",
+                                                  GTK_RESPONSE_CANCEL, nullptr);
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+  gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+  gtk_window_set_destroy_with_parent(GTK_WINDOW(dialog), TRUE);
+  gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+  add_filters(chooser, options.filters);
+  set_default_path(chooser, options);
+
+  GtkWidget* save = gtk_button_new_with_mnemonic("_Salvar");
+  complete_name_on_save(save, options.filters);
+  gtk_dialog_add_action_widget(GTK_DIALOG(dialog), save, GTK_RESPONSE_ACCEPT);
+  gtk_widget_set_can_default(save, TRUE);
+  gtk_widget_show(save);
+  gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+
+  using Picked = std::vector<std::filesystem::path>;
+  PendingAnswer<Picked>::connect(dialog, new PendingAnswer<Picked>{
+                                             std::move(done),
+                                             [](GtkDialog* box, int response) {
+                                               Picked picked;
+                                               if (response != GTK_RESPONSE_ACCEPT) return picked;
+                                               gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(box));
+                                               if (name) picked.emplace_back(name);
+                                               g_free(name);
+                                               return picked;
+                                             },
+                                             {}});
+  gtk_window_present(GTK_WINDOW(dialog));
+}
+
 }  // namespace
 
 void show_file_dialog(GtkWindow* parent, const FileDialogOptions& options, FileDialogDone done) {
+  if (options.save) return show_save_dialog(parent, options, std::move(done));
   const std::string title = options.title.empty() ? default_title(options) : options.title;
-  GtkFileChooserNative* native = gtk_file_chooser_native_new(title.c_str(), parent, action_for(options),
-                                                             options.save ? "Salvar" : "Abrir", "Cancelar");
+  GtkFileChooserNative* native =
+      gtk_file_chooser_native_new(title.c_str(), parent, action_for(options), "Abrir", "Cancelar");
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(native);
   gtk_file_chooser_set_select_multiple(chooser, options.multiple);
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(native), TRUE);
-  if (options.save) gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
   add_filters(chooser, options.filters);
-
-  if (!options.default_path.empty()) {
-    const std::filesystem::path path(options.default_path);
-    if (path.has_parent_path() && std::filesystem::is_directory(path.parent_path())) {
-      gtk_file_chooser_set_current_folder(chooser, path.parent_path().c_str());
-    }
-    if (options.save && path.has_filename()) gtk_file_chooser_set_current_name(chooser, path.filename().c_str());
-  }
+  set_default_path(chooser, options);
 
   auto* callback = new FileDialogDone(std::move(done));
   g_signal_connect_data(native, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, int response, gpointer data) {
@@ -102,27 +193,13 @@ void show_message_dialog(GtkWindow* parent, const MessageOptions& options, Messa
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
   }
 
-  auto* callback = new MessageDone(std::move(done));
-  // "response" also comes when the box is closed or destroyed with its parent (DELETE_EVENT or
-  // NONE): that counts as "no". The box is destroyed after its first answer.
-  g_signal_connect_data(dialog, "response", G_CALLBACK(+[](GtkDialog* box, int response, gpointer data) {
-                          auto* pending = static_cast<MessageDone*>(data);
-                          if (!*pending) return;
-                          MessageDone answer = std::move(*pending);
-                          *pending = nullptr;
-                          answer(response == GTK_RESPONSE_YES || response == GTK_RESPONSE_OK);
-                          gtk_widget_destroy(GTK_WIDGET(box));
-                        }),
-                        callback, +[](gpointer data, GClosure*) { delete static_cast<MessageDone*>(data); },
-                        GConnectFlags{});
-  g_signal_connect_data(dialog, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
-                          auto* pending = static_cast<MessageDone*>(data);
-                          if (!*pending) return;
-                          MessageDone answer = std::move(*pending);
-                          *pending = nullptr;
-                          answer(false);
-                        }),
-                        callback, nullptr, GConnectFlags{});
+  // A box closed or destroyed with its parent (DELETE_EVENT or NONE) counts as "no".
+  PendingAnswer<bool>::connect(
+      dialog, new PendingAnswer<bool>{std::move(done),
+                                      [](GtkDialog*, int response) {
+                                        return response == GTK_RESPONSE_YES || response == GTK_RESPONSE_OK;
+                                      },
+                                      false});
   gtk_window_present(GTK_WINDOW(dialog));
 }
 

@@ -10,8 +10,8 @@ export function portablePorts(): Omit<PortablePorts, 'library' | 'libraryActions
   return {
     files: fileAccess,
     dialogs: {
-      openFile: (options) => openDialog({ ...options, title: 'Abrir programação' }),
-      saveFile: (options) => saveDialog({ ...options, title: 'Salvar programação como' }),
+      openFile: (options) => openDialog(options),
+      saveFile: (options) => saveDialog(options),
       confirm: (message) => askConfirm(message, { kind: 'warning' }),
     },
     browser: { download: downloadText, pickFile },

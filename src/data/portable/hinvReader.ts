@@ -59,10 +59,27 @@ export function nestingDepth(text: string, limit = HINV_MAX_DEPTH): number {
 // merge helper would turn them into a prototype change.
 const UNSAFE_KEYS = new Set(['__proto__', 'constructor', 'prototype']);
 
-function withoutUnsafeKeys(key: string, value: unknown): unknown {
-  if (UNSAFE_KEYS.has(key)) return undefined;
-  if (typeof value === 'string' && value.length > HINV_MAX_TEXT) throw structure(`texto com mais de ${HINV_MAX_TEXT} caracteres`);
-  return value;
+/**
+ * Drops the unsafe keys and refuses an overlong text, in place, over the value JSON.parse just
+ * made (nothing else holds it). A loop, not a reviver: a reviver calls back for every value and
+ * made a 19 MB file several times slower to check.
+ */
+function sanitiseParsed(root: unknown): void {
+  const pending: unknown[] = [root];
+  while (pending.length > 0) {
+    const value = pending.pop();
+    if (typeof value === 'string') {
+      if (value.length > HINV_MAX_TEXT) throw structure(`texto com mais de ${HINV_MAX_TEXT} caracteres`);
+    } else if (Array.isArray(value)) {
+      for (const entry of value) if (typeof entry === 'object' || typeof entry === 'string') pending.push(entry);
+    } else if (value !== null && typeof value === 'object') {
+      const record = value as Record<string, unknown>;
+      for (const key of Object.keys(record)) {
+        if (UNSAFE_KEYS.has(key)) delete record[key];
+        else if (typeof record[key] === 'object' || typeof record[key] === 'string') pending.push(record[key]);
+      }
+    }
+  }
 }
 
 /** http(s), pictures and videos inlined as data, or a path on disk; never script or file schemes. */
@@ -209,11 +226,11 @@ export function readHinv(text: string): HinvReading {
   try {
     let root: unknown;
     try {
-      root = JSON.parse(body, withoutUnsafeKeys);
+      root = JSON.parse(body);
     } catch (error) {
-      if (error instanceof Refusal) throw error;
       throw new Refusal(MESSAGES.corrupt, error instanceof Error ? error.message : String(error));
     }
+    sanitiseParsed(root);
     if (!isRecord(root) || root.hinovaVersion === undefined || !isRecord(root.schedule)) {
       throw new Refusal(MESSAGES.invalidFormat, 'sem "hinovaVersion" ou sem "schedule"');
     }

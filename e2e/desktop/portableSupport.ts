@@ -29,7 +29,9 @@ export async function saveInFileChooser(path: string): Promise<void> {
   execFileSync('xdotool', ['key', '--clearmodifiers', 'Return']);
 }
 
-export const scheduleTitle = (driver: WebDriver): Promise<string> => driver.findElement(By.css('[data-testid="schedule-name"]')).getText();
+/** The sidebar's title as written (WebDriver's own text reading answered "" for it now and then). */
+export const scheduleTitle = (driver: WebDriver): Promise<string> =>
+  driver.executeScript<string>('return document.querySelector("[data-testid=schedule-name]")?.textContent ?? ""');
 
 export const toastTexts = (driver: WebDriver): Promise<string[]> =>
   driver.executeScript<string[]>('return [...document.querySelectorAll("[data-sonner-toast]")].map((t) => t.textContent)');

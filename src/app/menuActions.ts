@@ -2,6 +2,7 @@
 // an operation left out shows its entry disabled. Feedback, help and the change notes open the
 // title bar's own dialogs.
 import { useLiveActions } from '../live/control/useLive';
+import { usePortableFileActions } from '../live/portable/usePortableFile';
 import { useThemeGalleryActions } from '../live/themes/useThemeGallery';
 import { useWorkingSet } from '../live/useWorkingSet';
 import { useAccount } from '../shell/account/useAccount';
@@ -23,12 +24,16 @@ export function useMenuActions({ openSchedules, openNewSchedule, newSetlist, myS
   const titleBar = useTitleBarActions();
   const { closeSchedule } = useLiveActions();
   const themeGallery = useThemeGalleryActions();
+  const portable = usePortableFileActions();
   const signedIn = useAccount((state) => state.session !== null);
   const scheduleOpen = useWorkingSet((state) => state.openScheduleId !== null);
   return {
     onNewProjection: signedIn ? openNewSchedule : undefined,
     onOpenProjection: signedIn ? openSchedules : undefined,
     onCloseProjection: scheduleOpen ? closeSchedule : undefined,
+    onImportSchedule: signedIn ? () => void portable.importSchedule() : undefined,
+    onSaveSchedule: scheduleOpen ? () => void portable.save() : undefined,
+    onExportSchedule: scheduleOpen ? () => void portable.exportSchedule() : undefined,
     onNewSetlist: signedIn ? newSetlist : undefined,
     onMySetlists: signedIn ? mySetlists : undefined,
     // Both open the gallery; a new theme is started from there.

@@ -19,6 +19,7 @@ import { programLyricsClient } from '../../data/lyrics/programLyricsClient';
 import { themeGallerySlice, type ThemeGalleryActions, type ThemeGalleryState } from '../../live/themes/themeGallerySlice';
 import { wideScreenSlice, type WideScreenActions, type WideScreenState } from '../../shell/wideScreen/wideScreenSlice';
 import { memoryWideScreenPorts, type WideScreenOwnPorts } from '../../shell/wideScreen/wideScreenPorts';
+import { portableSlice, type PortableActions, type PortablePorts, type PortableState } from '../../data/portable/portableSlice';
 
 export interface ControlState {
   startup: StartupState;
@@ -33,6 +34,7 @@ export interface ControlState {
   songs: SongsState;
   themeGallery: ThemeGalleryState;
   wideScreen: WideScreenState;
+  portable: PortableState;
 }
 
 export interface ControlActions {
@@ -48,6 +50,7 @@ export interface ControlActions {
   songs: SongsActions;
   themeGallery: ThemeGalleryActions;
   wideScreen: WideScreenActions;
+  portable: PortableActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -66,6 +69,8 @@ export interface ControlPorts {
   songs?: Pick<SongsPorts, 'client'>;
   /** The set-up store, monitors and span window; in memory and windowless unless given. */
   wideScreen?: WideScreenOwnPorts;
+  /** Files, boxes and notes of the schedule file; without them nothing is written or read. */
+  portable?: Omit<PortablePorts, 'library' | 'libraryActions'>;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
   now?: () => number;
 }
@@ -76,6 +81,14 @@ export interface ControlStoreShape {
 }
 
 export type ControlStore = StoreApi<ControlStoreShape>;
+
+const NO_FILES: Omit<PortablePorts, 'library' | 'libraryActions'> = {
+  files: () => null,
+  dialogs: { openFile: async () => null, saveFile: async () => null, confirm: async () => false },
+  browser: { download: () => {}, pickFile: async () => null },
+  notify: { success: () => {}, error: () => {} },
+  timers: { set: (callback, ms) => setTimeout(callback, ms), clear: (handle) => clearTimeout(handle as number) },
+};
 
 const NO_PASSAGES: ReturnType<BiblePorts['sources']> = { fromApi: async () => [], fromCollection: async () => [] };
 
@@ -95,6 +108,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       songs: songsSlice.initial,
       themeGallery: themeGallerySlice.initial,
       wideScreen: wideScreenSlice.initial,
+      portable: portableSlice.initial,
     },
     actions: {} as ControlActions,
   }));
@@ -156,7 +170,12 @@ export function createControlStore(ports: ControlPorts): ControlStore {
   });
   const themeGallery = mount(themeGallerySlice, undefined);
   const wideScreen = mount(wideScreenSlice, { ...(ports.wideScreen ?? memoryWideScreenPorts()), projection });
-  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, themeGallery, wideScreen } });
+  const portable = mount(portableSlice, {
+    ...(ports.portable ?? NO_FILES),
+    library: () => store.getState().state.library,
+    libraryActions: library,
+  });
+  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, themeGallery, wideScreen, portable } });
   followSession(store);
   followLibrary(store);
   return store;
@@ -200,5 +219,6 @@ function followLibrary(store: ControlStore): void {
     actions.live.follow();
     actions.slideEdits.follow();
     actions.songs.follow();
+    actions.portable.follow();
   });
 }

@@ -31,8 +31,7 @@ export function useMenuActions({ openSchedules, openNewSchedule, newSetlist, myS
     onCloseProjection: scheduleOpen ? closeSchedule : undefined,
     onNewSetlist: signedIn ? newSetlist : undefined,
     onMySetlists: signedIn ? mySetlists : undefined,
-    // Both open the gallery; a new theme is started from there.
-    onNewTheme: signedIn ? themeGallery.open : undefined,
+    onNewTheme: signedIn ? themeGallery.openNewTheme : undefined,
     onMyThemes: signedIn ? themeGallery.open : undefined,
     onFeedbackClick: titleBar.openFeedback,
     onHelpClick: (topic) => titleBar.showHelp(topic),

@@ -16,8 +16,22 @@ import { DragNumberField } from './DragNumberField';
 
 const FONT_OPTIONS = THEME_FONTS.map((font) => ({ value: font, label: font, fontFamily: font }));
 const WEIGHT_OPTIONS = THEME_WEIGHTS.map((weight) => ({ value: weight, label: weight }));
-const HORIZONTAL = [['left', 'format_align_left', 'Alinhar à esquerda'], ['center', 'format_align_center', 'Centralizar'], ['right', 'format_align_right', 'Alinhar à direita']] as const;
-const VERTICAL = [['top', 'vertical_align_top', 'No alto'], ['center', 'vertical_align_center', 'No meio'], ['bottom', 'vertical_align_bottom', 'Embaixo']] as const;
+// Icon names sit under an `icon` key so the build's icon-font subset finds them.
+interface ToggleOption {
+  value: string;
+  icon: string;
+  label: string;
+}
+const HORIZONTAL: readonly ToggleOption[] = [
+  { value: 'left', icon: 'format_align_left', label: 'Alinhar à esquerda' },
+  { value: 'center', icon: 'format_align_center', label: 'Centralizar' },
+  { value: 'right', icon: 'format_align_right', label: 'Alinhar à direita' },
+];
+const VERTICAL: readonly ToggleOption[] = [
+  { value: 'top', icon: 'vertical_align_top', label: 'No alto' },
+  { value: 'center', icon: 'vertical_align_center', label: 'No meio' },
+  { value: 'bottom', icon: 'vertical_align_bottom', label: 'Embaixo' },
+];
 
 export type ThemePatch = (patch: Partial<Theme>) => void;
 
@@ -30,12 +44,12 @@ export function Section({ title, children }: { title: string; children: ReactNod
   );
 }
 
-function Toggle({ options, value, onChange }: { options: readonly (readonly [string, string, string])[]; value: string; onChange: (value: string) => void }) {
+function Toggle({ options, value, onChange }: { options: readonly ToggleOption[]; value: string; onChange: (value: string) => void }) {
   return (
     <div className="flex rounded-md border border-line">
-      {options.map(([option, icon, label]) => (
-        <IconButton key={option} icon={icon} label={label} aria-pressed={value === option} onClick={() => onChange(option)}
-          className={value === option ? 'bg-accent/30 text-white' : ''} />
+      {options.map((option) => (
+        <IconButton key={option.value} icon={option.icon} label={option.label} aria-pressed={value === option.value} onClick={() => onChange(option.value)}
+          className={value === option.value ? 'bg-accent/30 text-white' : ''} />
       ))}
     </div>
   );

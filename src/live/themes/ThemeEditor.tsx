@@ -65,10 +65,11 @@ export function ThemeEditor({ draft, onChange, saving, onLeave, onSave, onApplyT
           </div>
         </Section>
       </aside>
-      <section className="flex min-w-0 flex-1 flex-col gap-3">
+      {/* The preview and the save stay in view while the column scrolls. */}
+      <section className="sticky top-0 flex min-w-0 flex-1 flex-col gap-3 self-start">
         <Heading>PRÉ-VISUALIZAÇÃO EM TEMPO REAL</Heading>
         <ThemeEditorPreview theme={theme} />
-        <footer className="mt-auto flex justify-end gap-2 border-t border-line pt-3">
+        <footer className="flex justify-end gap-2 border-t border-line pt-3">
           <Button variant="ghost" onClick={onLeave}>Cancelar</Button>
           <Button variant="primary" icon="save" title="Salvar modelo no arquivo de temas" disabled={saving} onClick={onSave}>
             {saving ? 'Salvando...' : 'Salvar Modelo'}

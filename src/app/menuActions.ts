@@ -36,8 +36,7 @@ export function useMenuActions({ openSchedules, openNewSchedule, newSetlist, myS
     onExportSchedule: scheduleOpen ? () => void portable.exportSchedule() : undefined,
     onNewSetlist: signedIn ? newSetlist : undefined,
     onMySetlists: signedIn ? mySetlists : undefined,
-    // Both open the gallery; a new theme is started from there.
-    onNewTheme: signedIn ? themeGallery.open : undefined,
+    onNewTheme: signedIn ? themeGallery.openNewTheme : undefined,
     onMyThemes: signedIn ? themeGallery.open : undefined,
     onFeedbackClick: titleBar.openFeedback,
     onHelpClick: (topic) => titleBar.showHelp(topic),

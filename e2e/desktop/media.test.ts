@@ -1,8 +1,9 @@
 // Local media in the real program on three monitors: run through scripts/with-monitors.sh 3 (see
 // outputs.test.ts); without several monitors the suite is skipped. ffmpeg makes a picture and a
-// 3 s H.264 + AAC clip outside Documents; both are imported from the media tab through the GTK
-// file chooser, the picture is projected, and the clip becomes the background of a song on two
-// outputs, which must loop it in step with the control window's clock without reloading it.
+// 3 s H.264 + AAC clip outside Documents; the picture is imported from the media tab and
+// projected, the clip is imported and chosen in the "Ao vivo" panel's background picker (both
+// through the GTK file chooser) and becomes the background of a song on two outputs, which must
+// loop it within 0.1 s of the control window's clock without reloading it.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -12,7 +13,6 @@ import { pickInFileChooser } from './fileChooser';
 import { startDesktopApp, type DesktopApp } from './harness';
 import { css, registerOperator, seedSchedule } from './operator';
 import { inControl, outputHandle, poll, readIn } from './outputsSupport';
-import { SEEK_BEYOND_S } from '../../src/render/videoClock';
 
 const monitors = Number(process.env.HINOVA_MONITORS ?? 1);
 const OUTPUT_IDS = ['DUMMY1', 'DUMMY2'];
@@ -23,14 +23,20 @@ const SAMPLE_EVERY_MS = 250;
 
 const ffmpeg = (...args: string[]) => execFileSync('ffmpeg', ['-loglevel', 'error', '-y', ...args]);
 
+const inPicker = (xpath: string) => By.xpath(`//*[@data-testid="live-panel"]//*[@data-testid="background-picker"]${xpath}`);
+
+/** Clicks `trigger` and picks `path` in the GTK file chooser it opens. */
+async function importThrough(trigger: By, path: string, driver: WebDriver): Promise<void> {
+  const clicked = (await driver.findElement(trigger)).click();
+  await pickInFileChooser(path);
+  await clicked;
+}
+
 /** Chooses the folder `name` of the media tab's tree, then imports `path` into it. */
 async function importInto(driver: WebDriver, name: string, path: string): Promise<void> {
   await (await css(driver, `[data-testid=media-sidebar]`)).isDisplayed();
   await driver.findElement(By.xpath(`//button[@data-testid="media-folder"][.//span[normalize-space(.)="${name}"]]`)).click();
-  const importButton = await driver.findElement(By.xpath('//*[@data-testid="media-sidebar"]//button[contains(., "Importar mídia")]'));
-  const clicked = importButton.click();
-  await pickInFileChooser(path);
-  await clicked;
+  await importThrough(By.xpath('//*[@data-testid="media-sidebar"]//button[contains(., "Importar mídia")]'), path, driver);
 }
 
 interface Reading {
@@ -123,20 +129,28 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
     }
   }, 60_000);
 
-  it('loops the background clip on two outputs in step with the clock, never reloading it', async () => {
-    await importInto(app.driver, 'videos', clip);
+  it('imports the clip in the background picker, and two outputs loop it in step with the clock, never reloading it', async () => {
+    // The song is selected, so the picker's choice becomes its own background.
+    await inControl(app.driver, `
+      const { state, actions } = window.__hinovaStore.getState();
+      actions.live.selectItem(state.library.workingItems.find((item) => item.title === 'Santo').id);
+      document.querySelector('[data-testid=live-drawer][data-open=false] button')?.click();
+      return true;`);
+    await (await app.driver.findElement(inPicker('//button[@role="tab"][contains(., "Mídia")]'))).click();
+    await (await app.driver.findElement(inPicker('//button[normalize-space(.)="Vídeos"]'))).click();
+    await importThrough(inPicker('//button[contains(., "Importar")]'), clip, app.driver);
     const copied = join(app.documents, 'HinovaPro', 'midia', 'videos', 'culto.mp4');
     await poll(() => (readdirSync(join(copied, '..')).join() === 'culto.mp4' ? true : undefined), 'o vídeo importado', 20_000);
     expect(readFileSync(copied).equals(readFileSync(clip))).toBe(true);
 
-    // The song takes the clip as its own background (what the picker's choice writes) and goes on the air.
-    await inControl(app.driver, `
+    await (await poll(async () => (await app.driver.findElements(inPicker('//button[@title="culto.mp4"]')))[0], 'o vídeo no seletor de fundo', 15_000)).click();
+    await poll(async () => (await inControl<boolean | null>(app.driver, `
       const { state, actions } = window.__hinovaStore.getState();
       const song = state.library.workingItems.find((item) => item.title === 'Santo');
-      actions.live.updateItem({ ...song, theme: { ...(song.theme ?? {}), backgroundImage: args[0], shaderId: null } });
+      if (song.theme?.backgroundImage !== args[0]) return undefined;
       actions.live.goToSlide(song.id, 0);
-      return true;`, copied);
-    const zeroAt = await poll(() => inControl<number | undefined>(app.driver, 'return window.__hinovaOutputs.state().bgVideoClock?.zeroAt;'), 'o relógio do vídeo');
+      return true;`, copied)) ?? undefined, 'o vídeo como fundo da música');
+    const zeroAt = await poll(async () => (await inControl<number | null>(app.driver, 'return window.__hinovaOutputs.state().bgVideoClock?.zeroAt;')) ?? undefined, 'o relógio do vídeo');
 
     // WebKit's driver now and then runs a script in another of the program's windows than the one
     // switched to, so each reading says whose page it comes from and is taken again if need be.
@@ -178,8 +192,8 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
       expect(positions.some((position, n) => n > 0 && position < positions[n - 1] - 1), 'o vídeo não voltou ao início').toBe(true);
     }
     expect(pageLoads(), 'uma página de saída recarregou').toBe(loadsBefore);
-    // In the desktop program a gap under 0.5 s is left alone (a jump costs up to a second of
-    // decoding there), so that is all the outputs are held to; how close they stay is printed.
-    expect(apart[apart.length >> 1]).toBeLessThan(SEEK_BEYOND_S);
+    // Loops cost a jump each, so a reading now and then falls mid-correction: the medians are held.
+    expect(apart[apart.length >> 1]).toBeLessThan(OUTPUTS_APART_S);
+    expect(offClock[offClock.length >> 1]).toBeLessThan(OUTPUTS_APART_S);
   }, 90_000);
 });

@@ -48,7 +48,7 @@ export interface MediaDisk {
   addressOf(path: string): Promise<string>;
 }
 
-export interface ImportProgress {
+export interface CopyProgress {
   /** Index in the items given, from 0. */
   index: number;
   name: string;
@@ -56,7 +56,7 @@ export interface ImportProgress {
   bytesTotal: number;
 }
 
-export interface ImportFailure {
+export interface CopyFailure {
   name: string;
   /** "unsupported", "no_space", or another code of the host. */
   code: string;
@@ -65,13 +65,13 @@ export interface ImportFailure {
 
 export interface ImportOutcome {
   copied: string[];
-  failed: ImportFailure[];
+  failed: CopyFailure[];
   cancelled: boolean;
 }
 
 /** The host's import job: one job at a time, copied on the host's own thread. */
 export interface MediaImporter {
-  run(items: ImportItem[], onProgress: (progress: ImportProgress) => void): Promise<ImportOutcome>;
+  run(items: ImportItem[], onProgress: (progress: CopyProgress) => void): Promise<ImportOutcome>;
   /** Stops the running job; the file being copied leaves nothing behind. */
   cancel(): Promise<void>;
 }
@@ -287,7 +287,7 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
   async function copyIn(
     sources: readonly string[],
     targetRelativePath: string,
-    onProgress: (progress: ImportProgress) => void = () => {},
+    onProgress: (progress: CopyProgress) => void = () => {},
   ): Promise<CopyInResult> {
     const refused: CopyInResult = { ok: false, copied: [], failed: [], cancelled: false };
     if (!disk.available() || !importer) return refused;

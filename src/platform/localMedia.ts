@@ -166,6 +166,16 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
     }
   }
 
+  /** A folder's entries; a missing folder is created first. Only a failed read costs the creation's round trip. */
+  async function readCreating(folder: string): Promise<DirEntry[]> {
+    try {
+      return await disk.readDir(folder);
+    } catch {
+      await disk.mkdir(folder);
+      return disk.readDir(folder);
+    }
+  }
+
   async function read(relativePath: string): Promise<CachedListing> {
     const rootPath = await ensureMediaRoot();
     const listed = isRootPath(relativePath) ? '' : relativePath;
@@ -176,9 +186,7 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
     let folder = rootPath;
     try {
       folder = await folderOf(rootPath, listed);
-      // The root was just ensured; every host round trip saved shows in opening the tab.
-      if (listed !== '') await disk.mkdir(folder);
-      for (const entry of await disk.readDir(folder)) {
+      for (const entry of await readCreating(folder)) {
         if (!isListedName(entry.name)) continue;
         const fullPath = entryPath(folder, entry.name);
         const relative = childRelativePath(listed, entry.name);
@@ -199,11 +207,19 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
     return cached;
   }
 
+  // A forced read asked while another forced read of that folder is under way shares it: a
+  // refresh forces the tree and the browser's folder at the same moment.
+  const forcedReads = new Map<string, Promise<CachedListing>>();
+
   async function listCached(relativePath: string, force: boolean): Promise<CachedListing> {
-    const known = force ? undefined : listings.get(relativePath);
+    const known = (force ? forcedReads : listings).get(relativePath);
     if (known) return known;
     const fresh = read(relativePath);
     listings.set(relativePath, fresh);
+    if (force) {
+      forcedReads.set(relativePath, fresh);
+      void fresh.then(() => forcedReads.get(relativePath) === fresh && forcedReads.delete(relativePath));
+    }
     return fresh;
   }
 

@@ -8,7 +8,7 @@
 // (WebKitGTK 2.50 reports the video paused and then advances it in half-second jumps), a player
 // ahead waits for the clock (paused for its lead), and one behind jumps ahead of the clock by
 // what a jump costs it, so it lands on the clock rather than behind it. Pure.
-import { isVideoAddress } from './backgroundSource';
+import { backgroundMediaOf } from './backgroundSource';
 
 export interface BgVideoClock {
   /** The instant (ms on the shared time base) when position 0 played. */
@@ -29,8 +29,10 @@ export const RATE_NUDGE = 0.05;
 const AT_END_S = 0.05;
 
 /** The theme's background video, or null when its background is not a video. */
-export const backgroundVideoOf = (theme: { backgroundImage?: string | null }): string | null =>
-  theme.backgroundImage && isVideoAddress(theme.backgroundImage) ? theme.backgroundImage : null;
+export function backgroundVideoOf(theme: { backgroundImage?: string | null }): string | null {
+  const media = backgroundMediaOf(theme);
+  return media?.kind === 'video' ? media.path : null;
+}
 
 /** The shared time base in milliseconds. */
 export const sharedNow = (): number => performance.timeOrigin + performance.now();

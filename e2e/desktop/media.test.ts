@@ -11,11 +11,11 @@ import { By, type WebDriver } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { pickInFileChooser } from './fileChooser';
 import { startDesktopApp, type DesktopApp } from './harness';
-import { css, registerOperator, seedSchedule } from './operator';
-import { inControl, outputHandle, poll, readIn } from './outputsSupport';
+import { aheadOfClock, clockZero, fixed, quantile, readVideo, songOnTwoOutputs, type Reading } from './backgroundVideoSupport';
+import { css } from './operator';
+import { inControl, poll, readIn } from './outputsSupport';
 
 const monitors = Number(process.env.HINOVA_MONITORS ?? 1);
-const OUTPUT_IDS = ['DUMMY1', 'DUMMY2'];
 const CLIP_SECONDS = 3;
 const OUTPUTS_APART_S = 0.1;
 const SAMPLES = 32;
@@ -39,40 +39,6 @@ async function importInto(driver: WebDriver, name: string, path: string): Promis
   await importThrough(By.xpath('//*[@data-testid="media-sidebar"]//button[contains(., "Importar mídia")]'), path, driver);
 }
 
-interface Reading {
-  /** The output whose page answered. */
-  page: string | null;
-  /** The page has no background video. */
-  missing?: boolean;
-  position: number;
-  length: number;
-  /** The shared time base when read (ms). */
-  now: number;
-  readyState: number;
-  src: string;
-  /** The element (and so the page) is the one marked when the sampling began. */
-  sameElement: boolean;
-}
-
-const READ_VIDEO = `
-  const page = document.querySelector('[data-testid=projector]')?.dataset.outputId ?? null;
-  const video = document.querySelector('[data-background=theme] video');
-  if (page !== arguments[1] || !video) return { page, missing: true };
-  if (arguments[0]) window.__firstVideo = video;
-  return {
-    position: video.currentTime, length: video.duration, now: performance.timeOrigin + performance.now(),
-    readyState: video.readyState, src: video.currentSrc, sameElement: window.__firstVideo === video, page,
-  };`;
-
-/** How far ahead of the clock a reading stands (s, negative behind), the short way round the loop. */
-function aheadOfClock(reading: Reading, zeroAt: number): number {
-  const target = (reading.now - zeroAt) / 1000;
-  const ahead = (((reading.position - target) % reading.length) + reading.length) % reading.length;
-  return ahead > reading.length / 2 ? ahead - reading.length : ahead;
-}
-
-const fixed = (seconds: number) => seconds.toFixed(3);
-
 describe.skipIf(monitors < 3)('local media on the outputs', () => {
   let app: DesktopApp;
   let picture: string;
@@ -91,22 +57,7 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
       '-f', 'lavfi', '-i', `sine=frequency=440:duration=${CLIP_SECONDS}`,
       '-c:v', 'libx264', '-pix_fmt', 'yuv420p', '-c:a', 'aac', '-movflags', '+faststart', '-shortest', clip,
     );
-    await registerOperator(app.driver, 'midia');
-    const scheduleId = await seedSchedule(app.driver, 'Culto', [{ id: 1, title: 'Santo', artist: 'Coral', slides: ['Santo, santo, santo'] }]);
-    await inControl(app.driver, `
-      const { live } = window.__hinovaStore.getState().actions;
-      live.openSchedule(args[0]);
-      while (!document.querySelector('[data-testid=live-screen]')) await new Promise((done) => setTimeout(done, 50));
-      live.changeTab('midia');
-      const outputs = window.__hinovaOutputs;
-      const listing = await outputs.listMonitors();
-      outputs.activate(listing.records[1], 'main');
-      outputs.activate(listing.records[2], 'main');
-      return true;`, scheduleId);
-    handles = [
-      await poll(() => outputHandle(app.driver, OUTPUT_IDS[0]), 'a saída no monitor 2', 30_000),
-      await poll(() => outputHandle(app.driver, OUTPUT_IDS[1]), 'a saída no monitor 3', 30_000),
-    ];
+    handles = await songOnTwoOutputs(app, 'midia');
   }, 120_000);
   afterAll(async () => {
     await app?.stop();
@@ -150,18 +101,9 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
       if (song.theme?.backgroundImage !== args[0]) return undefined;
       actions.live.goToSlide(song.id, 0);
       return true;`, copied)) ?? undefined, 'o vídeo como fundo da música');
-    const zeroAt = await poll(async () => (await inControl<number | null>(app.driver, 'return window.__hinovaOutputs.state().bgVideoClock?.zeroAt;')) ?? undefined, 'o relógio do vídeo');
+    const zeroAt = await clockZero(app.driver);
 
-    // WebKit's driver now and then runs a script in another of the program's windows than the one
-    // switched to, so each reading says whose page it comes from and is taken again if need be.
-    const readOne = async (output: number, mark: boolean) => {
-      for (let attempt = 0; attempt < 10; attempt += 1) {
-        const reading = await readIn<Reading>(app.driver, handles[output], READ_VIDEO, mark, OUTPUT_IDS[output]);
-        if (reading.page === OUTPUT_IDS[output]) return reading;
-      }
-      throw new Error(`a página da saída ${OUTPUT_IDS[output]} não responde`);
-    };
-    const read = async (mark = false) => [await readOne(0, mark), await readOne(1, mark)];
+    const read = async (mark = false) => [await readVideo(app.driver, handles, 0, mark), await readVideo(app.driver, handles, 1, mark)];
     await poll(async () => {
       const readings = await read();
       return readings.every((reading) => reading && reading.readyState >= 2 && Math.abs(aheadOfClock(reading, zeroAt)) < OUTPUTS_APART_S) ? true : undefined;
@@ -180,8 +122,8 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
     const offClock = samples.flat().map((reading) => Math.abs(aheadOfClock(reading, zeroAt))).sort((a, b) => a - b);
     const apart = samples.map(([a, b]) => Math.abs(aheadOfClock(a, zeroAt) - aheadOfClock(b, zeroAt))).sort((a, b) => a - b);
     console.info(
-      `distância entre as saídas (s): mediana ${fixed(apart[apart.length >> 1])}, p90 ${fixed(apart[Math.floor(apart.length * 0.9)])}, máximo ${fixed(apart.at(-1)!)}; ` +
-      `distância ao relógio (s): mediana ${fixed(offClock[offClock.length >> 1])}, máximo ${fixed(offClock.at(-1)!)}`,
+      `distância entre as saídas (s): mediana ${fixed(quantile(apart, 0.5))}, p90 ${fixed(quantile(apart, 0.9))}, máximo ${fixed(apart.at(-1)!)}; ` +
+      `distância ao relógio (s): mediana ${fixed(quantile(offClock, 0.5))}, p90 ${fixed(quantile(offClock, 0.9))}, máximo ${fixed(offClock.at(-1)!)}`,
     );
     for (const output of [0, 1]) {
       const readings = samples.map((sample) => sample[output]);
@@ -193,7 +135,7 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
     }
     expect(pageLoads(), 'uma página de saída recarregou').toBe(loadsBefore);
     // Loops cost a jump each, so a reading now and then falls mid-correction: the medians are held.
-    expect(apart[apart.length >> 1]).toBeLessThan(OUTPUTS_APART_S);
-    expect(offClock[offClock.length >> 1]).toBeLessThan(OUTPUTS_APART_S);
+    expect(quantile(apart, 0.5)).toBeLessThan(OUTPUTS_APART_S);
+    expect(quantile(offClock, 0.5)).toBeLessThan(OUTPUTS_APART_S);
   }, 90_000);
 });

@@ -81,10 +81,12 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
   }, 60_000);
 
   it('imports the clip in the background picker, and two outputs loop it in step with the clock, never reloading it', async () => {
-    // The song is selected, so the picker's choice becomes its own background.
+    // The song is selected in its tab, so the picker's choice becomes its own background.
     await inControl(app.driver, `
       const { state, actions } = window.__hinovaStore.getState();
+      actions.live.changeTab('louvor');
       actions.live.selectItem(state.library.workingItems.find((item) => item.title === 'Santo').id);
+      while (!document.querySelector('[data-testid=live-panel] [data-testid=background-picker]')) await new Promise((done) => setTimeout(done, 50));
       document.querySelector('[data-testid=live-drawer][data-open=false] button')?.click();
       return true;`);
     await (await app.driver.findElement(inPicker('//button[@role="tab"][contains(., "Mídia")]'))).click();
@@ -134,8 +136,8 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
       expect(positions.some((position, n) => n > 0 && position < positions[n - 1] - 1), 'o vídeo não voltou ao início').toBe(true);
     }
     expect(pageLoads(), 'uma página de saída recarregou').toBe(loadsBefore);
-    // Loops cost a jump each, so a reading now and then falls mid-correction: the medians are held.
-    expect(quantile(apart, 0.5)).toBeLessThan(OUTPUTS_APART_S);
-    expect(quantile(offClock, 0.5)).toBeLessThan(OUTPUTS_APART_S);
+    // Each loop costs a jump, so a reading now and then falls mid-correction: nine in ten are held.
+    expect(quantile(apart, 0.9)).toBeLessThan(OUTPUTS_APART_S);
+    expect(quantile(offClock, 0.9)).toBeLessThan(OUTPUTS_APART_S);
   }, 90_000);
 });

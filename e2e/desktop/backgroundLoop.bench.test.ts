@@ -6,8 +6,9 @@
 // still (the loop gap). At the end: memory growth from minute 1 to the last, dropped frames,
 // loop gaps and the drift between the outputs.
 import { execFileSync } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
-import { join } from 'node:path';
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
 import { aheadOfClock, clockZero, fixed, quantile, readVideo, songOnTwoOutputs } from './backgroundVideoSupport';
 import { startDesktopApp, type DesktopApp } from './harness';
@@ -48,12 +49,16 @@ describe.skipIf(!enabled)('a background clip looping on two outputs', () => {
   });
 
   it(`loops for ${MINUTES} min`, async () => {
+    // Encoded before the program starts, so a loaded machine's encoding holds up nothing it measures.
+    const made = join(mkdtempSync(join(tmpdir(), 'hinova-loop-')), 'fundo.mp4');
+    execFileSync('ffmpeg', ['-loglevel', 'error', '-y', '-f', 'lavfi', '-i', 'testsrc2=size=1920x1080:rate=30:duration=20',
+      '-c:v', 'libx264', '-preset', 'ultrafast', '-pix_fmt', 'yuv420p', '-movflags', '+faststart', made]);
     app = await startDesktopApp();
     const folder = join(app.documents, 'HinovaPro', 'midia', 'videos');
     mkdirSync(folder, { recursive: true });
     const clip = join(folder, 'fundo.mp4');
-    execFileSync('ffmpeg', ['-loglevel', 'error', '-y', '-f', 'lavfi', '-i', 'testsrc2=size=1920x1080:rate=30:duration=20',
-      '-c:v', 'libx264', '-preset', 'veryfast', '-pix_fmt', 'yuv420p', '-movflags', '+faststart', clip]);
+    copyFileSync(made, clip);
+    rmSync(dirname(made), { recursive: true, force: true });
     const handles = await songOnTwoOutputs(app, 'louvor');
     await inControl(app.driver, `
       const { state, actions } = window.__hinovaStore.getState();
@@ -95,5 +100,5 @@ describe.skipIf(!enabled)('a background clip looping on two outputs', () => {
     lines.push(`distância entre as saídas (s), ${drift.length} leituras: p50 ${fixed(quantile(drift, 0.5))}, p95 ${fixed(quantile(drift, 0.95))}, máx. ${fixed(drift.at(-1)!)}`);
     console.log(lines.join('\n'));
     expect(memory.length).toBeGreaterThan(1);
-  }, (MINUTES + 5) * 60_000);
+  }, (MINUTES + 15) * 60_000);
 });

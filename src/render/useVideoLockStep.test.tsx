@@ -88,10 +88,10 @@ describe('lock-step in the desktop program (jumps and pauses, no rate)', () => {
     const firstLead = player.seeks[0] - onClock();
     expect(firstLead).toBeGreaterThan(0.1);
 
-    // It landed 0.3 s behind the clock: the next jump aims 0.3 s further on.
-    landed = onClock() + 0.25 - 0.3;
+    // It landed 0.7 s behind the clock (a loaded machine): the next jump aims 0.7 s further on.
+    landed = onClock() + 0.25 - 0.7;
     vi.advanceTimersByTime(250);
     expect(player.seeks).toHaveLength(2);
-    expect(player.seeks[1] - onClock()).toBeCloseTo(firstLead + 0.3, 2);
+    expect(player.seeks[1] - onClock()).toBeCloseTo(firstLead + 0.7, 2);
   });
 });

@@ -6,14 +6,14 @@
 // the next one lands nearer. Without a clock the element is left to itself.
 import { useEffect, type RefObject } from 'react';
 import { isShell } from '../platform/bridge';
-import { aheadOfClock, clockTarget, LOCK_STEP_INTERVAL_MS, lockStepCorrection, SEEK_BEYOND_S, sharedNow, type BgVideoClock } from './videoClock';
+import { aheadOfClock, clockTarget, LOCK_STEP_INTERVAL_MS, lockStepCorrection, sharedNow, type BgVideoClock } from './videoClock';
 
 const HAVE_METADATA = 1;
 /** WebKitGTK now and then never finishes a jump; one under way this long is made again. */
 const STUCK_SEEK_MS = 1500;
 /** What a jump costs before the player shows the new place, until the player has shown its own. */
 const FIRST_SEEK_LATENCY_S = 0.25;
-const MAX_SEEK_LATENCY_S = 1;
+const MAX_SEEK_LATENCY_S = 1.5;
 /** How long a paused player takes to move again after play(), at most. */
 const MAX_RESUME_LAG_S = 0.2;
 
@@ -63,7 +63,9 @@ export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, cloc
       seekingSince = null;
       const reading = { position: element.currentTime, length: element.duration };
       const ahead = aheadOfClock(current, now, reading);
-      if (last !== null && Math.abs(ahead) < SEEK_BEYOND_S) {
+      // Learnt from any landing, however far: on a loaded machine a jump costs more than a
+      // large gap, and a jump that never learns that lands behind for good.
+      if (last !== null && Number.isFinite(ahead)) {
         if (last === 'seek') seekLatency = learnt(seekLatency, ahead, MAX_SEEK_LATENCY_S);
         else resumeLag = learnt(resumeLag, ahead, MAX_RESUME_LAG_S);
       }

@@ -7,7 +7,7 @@ export const CODE_LENGTH = 12;
 const FAIR_LIMIT = 256 - (256 % CODE_ALPHABET.length);
 
 /** Fills the array with cryptographic randomness (crypto.getRandomValues in the program). */
-export type RandomBytes = (into: Uint8Array) => void;
+export type RandomBytes = (into: Uint8Array<ArrayBuffer>) => void;
 
 export const cryptoBytes: RandomBytes = (into) => {
   crypto.getRandomValues(into);

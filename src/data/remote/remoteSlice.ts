@@ -7,7 +7,7 @@
 // left running after the service would keep the outputs open to whoever saw the QR code).
 import type { SliceDefinition } from '../../lib/store/slice';
 import { createCommandGate } from './commandGate';
-import { makePairingCode, cryptoBytes, type RandomBytes } from './pairingCode';
+import { makePairingCode, type RandomBytes } from './pairingCode';
 import { phoneRows, type PhoneRow } from './phones';
 import type { RemoteCommand } from './remoteCommand';
 import type { RemoteLink, RemoteTransport } from './remoteTransport';

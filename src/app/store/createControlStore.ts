@@ -19,6 +19,10 @@ import { programLyricsClient } from '../../data/lyrics/programLyricsClient';
 import { themeGallerySlice, type ThemeGalleryActions, type ThemeGalleryState } from '../../live/themes/themeGallerySlice';
 import { wideScreenSlice, type WideScreenActions, type WideScreenState } from '../../shell/wideScreen/wideScreenSlice';
 import { memoryWideScreenPorts, type WideScreenOwnPorts } from '../../shell/wideScreen/wideScreenPorts';
+import { remoteSlice, type RemoteActions, type RemotePorts, type RemoteState } from '../../data/remote/remoteSlice';
+import { remoteControl } from '../../live/remote/remoteControl';
+import { remoteInput } from './remoteInput';
+import { remoteStateMessage, remoteStateSummary } from '../../live/remote/remoteStateMessage';
 
 export interface ControlState {
   startup: StartupState;
@@ -33,6 +37,7 @@ export interface ControlState {
   songs: SongsState;
   themeGallery: ThemeGalleryState;
   wideScreen: WideScreenState;
+  remote: RemoteState;
 }
 
 export interface ControlActions {
@@ -48,6 +53,7 @@ export interface ControlActions {
   songs: SongsActions;
   themeGallery: ThemeGalleryActions;
   wideScreen: WideScreenActions;
+  remote: RemoteActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -66,6 +72,8 @@ export interface ControlPorts {
   songs?: Pick<SongsPorts, 'client'>;
   /** The set-up store, monitors and span window; in memory and windowless unless given. */
   wideScreen?: WideScreenOwnPorts;
+  /** The phone remote's channel, page address and LAN switch; without them it never starts. */
+  remote?: Omit<RemotePorts, 'stateMessage' | 'stateSummary' | 'handle'>;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
   now?: () => number;
 }
@@ -95,6 +103,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       songs: songsSlice.initial,
       themeGallery: themeGallerySlice.initial,
       wideScreen: wideScreenSlice.initial,
+      remote: remoteSlice.initial,
     },
     actions: {} as ControlActions,
   }));
@@ -156,8 +165,27 @@ export function createControlStore(ports: ControlPorts): ControlStore {
   });
   const themeGallery = mount(themeGallerySlice, undefined);
   const wideScreen = mount(wideScreenSlice, { ...(ports.wideScreen ?? memoryWideScreenPorts()), projection });
-  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, themeGallery, wideScreen } });
+  const handle = remoteControl({
+    library: () => store.getState().state.library,
+    libraryActions: library,
+    live,
+    projection,
+    fetchLyricsForItem: (itemId, apiId) => void songs.fetchLyricsForItem(itemId, apiId, false),
+    now,
+  });
+  const remote = mount(remoteSlice, {
+    transport: async () => null,
+    addressFor: () => '',
+    ...ports.remote,
+    stateMessage: () => remoteStateMessage(remoteInput(store.getState().state)),
+    stateSummary: () => remoteStateSummary(remoteInput(store.getState().state)),
+    handle,
+  });
+  store.setState({
+    actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, themeGallery, wideScreen, remote },
+  });
   followSession(store);
+  followRemote(store);
   followLibrary(store);
   return store;
 }
@@ -178,6 +206,18 @@ function followSession(store: ControlStore): void {
       session = state.account.session;
       void actions.library.sessionChanged(session);
     }
+  });
+}
+
+/** The phone remote sees every change (a new summary pushes its state) and ends at sign-out. */
+function followRemote(store: ControlStore): void {
+  let session = store.getState().state.account.session;
+  store.subscribe(({ state, actions }) => {
+    if (state.account.session !== session) {
+      if (session && !state.account.session) actions.remote.stop();
+      session = state.account.session;
+    }
+    actions.remote.changed();
   });
 }
 

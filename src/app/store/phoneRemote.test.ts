@@ -173,10 +173,10 @@ describe('pushes from the store', () => {
       expect(states()).toBe(1);
 
       // B is first now, on one slide either way.
-      actions.library.changeItems([{ ...items()[0], slides: ['a\nb\nc\nd'] }, items()[1]]);
+      actions.library.changeItems([{ ...items()[0], slides: ['a\nb\nc\nd'] } as ScheduleItem, items()[1]]);
       vi.advanceTimersByTime(120);
       expect(states()).toBe(1);
-      actions.library.changeItems([{ ...items()[0], slides: ['a\nb\nc\nd\ne'] }, items()[1]]);
+      actions.library.changeItems([{ ...items()[0], slides: ['a\nb\nc\nd\ne'] } as ScheduleItem, items()[1]]);
       vi.advanceTimersByTime(120);
       expect(states()).toBe(2);
     } finally {

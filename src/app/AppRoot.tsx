@@ -37,6 +37,7 @@ import { MediaLibraryProvider } from '../shell/media/MediaLibraryProvider';
 import { MediaSidebar } from '../shell/media/MediaSidebar';
 import { useMenuActions } from './menuActions';
 import { createControlStore } from './store/createControlStore';
+import { remotePorts } from './remotePorts';
 import type { ProjectionPorts } from '../live/projection/projectionSlice';
 import { projectionPorts } from '../shell/outputs/projectionPorts';
 import { wideScreenPorts } from '../shell/wideScreen/wideScreenPorts';
@@ -83,6 +84,7 @@ export function AppRoot({
       wideScreen: wideScreenPorts(),
       live: { showError: (message) => void showMessage(message, { kind: 'error' }) },
       bible: { sources: bibleSources, notifyError: (message) => notify.error(message) },
+      remote: remotePorts(real),
     });
   }, [checkSession, services, projection]);
   useProjectionControl(store);

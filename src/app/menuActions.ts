@@ -2,6 +2,7 @@
 // an operation left out shows its entry disabled. Feedback, help and the change notes open the
 // title bar's own dialogs.
 import { useLiveActions } from '../live/control/useLive';
+import { useRemoteActions } from '../live/remote/useRemote';
 import { useThemeGalleryActions } from '../live/themes/useThemeGallery';
 import { useWorkingSet } from '../live/useWorkingSet';
 import { useAccount } from '../shell/account/useAccount';
@@ -23,6 +24,7 @@ export function useMenuActions({ openSchedules, openNewSchedule, newSetlist, myS
   const titleBar = useTitleBarActions();
   const { closeSchedule } = useLiveActions();
   const themeGallery = useThemeGalleryActions();
+  const remote = useRemoteActions();
   const signedIn = useAccount((state) => state.session !== null);
   const scheduleOpen = useWorkingSet((state) => state.openScheduleId !== null);
   return {
@@ -37,5 +39,6 @@ export function useMenuActions({ openSchedules, openNewSchedule, newSetlist, myS
     onFeedbackClick: titleBar.openFeedback,
     onHelpClick: (topic) => titleBar.showHelp(topic),
     onChangelogClick: () => titleBar.showHelp('changelog'),
+    onPhoneRemote: signedIn ? () => remote.showDialog(true) : undefined,
   };
 }

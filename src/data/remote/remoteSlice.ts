@@ -21,6 +21,8 @@ export const REMOTE_TIMING = {
 } as const;
 
 export const NO_LAN_MESSAGE = 'Nenhuma rede local encontrada.';
+const LAN_FAILED_MESSAGE = 'Não foi possível abrir o controle na rede local.';
+const NO_BACKEND_MESSAGE = 'Não foi possível conectar ao servidor.';
 
 export interface RemoteState {
   enabled: boolean;
@@ -34,6 +36,8 @@ export interface RemoteState {
   starting: boolean;
   /** Why the last start failed, for the dialog. */
   error: string | null;
+  /** "Controle remoto" is open (the top bar's button and the outputs panel's entry share it). */
+  dialogOpen: boolean;
 }
 
 export interface Timers {
@@ -75,6 +79,7 @@ export interface RemoteActions {
   /** "Desconectar": asks that phone to leave (the LAN listener also closes its sockets). */
   kick(key: string): void;
   setLanAllowed(allowed: boolean): void;
+  showDialog(open: boolean): void;
   /** The store changed: a new summary pushes the state after a short wait. */
   changed(): void;
 }
@@ -85,7 +90,7 @@ const disabled = (state: RemoteState): RemoteState => ({ ...state, enabled: fals
 
 export const remoteSlice: SliceDefinition<'remote', RemoteState, RemoteActions, RemotePorts> = {
   key: 'remote',
-  initial: { enabled: false, code: null, phones: [], address: null, lanAllowed: false, lanOffered: false, starting: false, error: null },
+  initial: { enabled: false, code: null, phones: [], address: null, lanAllowed: false, lanOffered: false, starting: false, error: null, dialogOpen: false },
   actions: ({ get, update, now }, ports) => {
     const timers = ports.timers ?? browserTimers;
     const log = ports.log ?? console;
@@ -163,7 +168,8 @@ export const remoteSlice: SliceDefinition<'remote', RemoteState, RemoteActions, 
         return true;
       } catch (error) {
         log.error('Erro ao abrir o controle remoto na rede local:', error);
-        update((s) => ({ ...s, starting: false, error: error instanceof Error && error.message ? error.message : NO_LAN_MESSAGE }));
+        const known = error instanceof Error && error.message === NO_LAN_MESSAGE;
+        update((s) => ({ ...s, starting: false, error: known ? NO_LAN_MESSAGE : LAN_FAILED_MESSAGE }));
         return false;
       }
     }
@@ -183,7 +189,7 @@ export const remoteSlice: SliceDefinition<'remote', RemoteState, RemoteActions, 
           return null;
         });
         if (!transport) {
-          update((s) => ({ ...s, starting: false, error: 'Não foi possível conectar ao servidor.' }));
+          update((s) => ({ ...s, starting: false, error: NO_BACKEND_MESSAGE }));
           return;
         }
         if (!(await startLan())) return;
@@ -207,6 +213,9 @@ export const remoteSlice: SliceDefinition<'remote', RemoteState, RemoteActions, 
       setLanAllowed(allowed) {
         ports.lanSetting?.write(allowed);
         update((s) => ({ ...s, lanAllowed: allowed }));
+      },
+      showDialog(open) {
+        update((s) => ({ ...s, dialogOpen: open }));
       },
       changed() {
         if (!link) return;

@@ -5,28 +5,18 @@ import { StoreProvider } from '../lib/store/StoreProvider';
 import { installEscapeKey } from '../lib/ui/useEscapeClose';
 import { quietProjectionPorts } from '../test/quietProjectionPorts';
 import { PhoneRemoteDialog } from '../live/remote/PhoneRemoteDialog';
-import type { RemoteHandlers } from '../data/remote/remoteTransport';
+import { fakeRemoteTransport } from '../test/fakeRemoteTransport';
 import type { RemotePorts } from '../data/remote/remoteSlice';
 
 afterEach(cleanup);
 
 async function openDialog(extra: Partial<RemotePorts> = {}) {
-  let handlers: RemoteHandlers | null = null;
-  const sent: [string, unknown][] = [];
+  const { transport, sent, handlers, addressFor } = fakeRemoteTransport();
   const store = createControlStore({
     startup: { checkSession: () => new Promise<never>(() => {}), closeSplash: null },
     titleBar: { readChangelogSeen: () => null, writeChangelogSeen: () => {} },
     projection: quietProjectionPorts(),
-    remote: {
-      transport: async () => ({
-        open: (_code, given) => {
-          handlers = given;
-          return { track: () => {}, send: (event, payload) => sent.push([event, payload]), close: () => {} };
-        },
-      }),
-      addressFor: (code) => `https://site/controle/#${code}`,
-      ...extra,
-    },
+    remote: { transport: async () => transport, addressFor, ...extra },
   });
   const stopEscape = installEscapeKey(window);
   render(
@@ -36,7 +26,7 @@ async function openDialog(extra: Partial<RemotePorts> = {}) {
   );
   await act(async () => store.getState().actions.remote.showDialog(true));
   const dialog = within(screen.getByRole('dialog', { name: /Controle remoto/ }));
-  return { store, dialog, sent, stopEscape, handlers: () => handlers! };
+  return { store, dialog, sent, stopEscape, handlers: () => handlers()! };
 }
 
 describe('"Controle remoto"', () => {

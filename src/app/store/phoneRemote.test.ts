@@ -5,7 +5,7 @@ import { createControlStore } from './createControlStore';
 import type { Schedule, ScheduleItem, Song } from '../../model/records';
 import { defaultTheme } from '../../model/theme';
 import { quietProjectionPorts } from '../../test/quietProjectionPorts';
-import type { RemoteHandlers } from '../../data/remote/remoteTransport';
+import { fakeRemoteTransport } from '../../test/fakeRemoteTransport';
 import { remoteStateMessage, STATE_BUDGET_BYTES } from '../../live/remote/remoteStateMessage';
 import { remoteInput } from './remoteInput';
 
@@ -19,22 +19,13 @@ const A = song(1, ['Um\nDois\nTrês\nQuatro\nCinco', 'Seis']);
 const B = song('5', ['Outra']);
 
 function setUp(items: ScheduleItem[] | null, songs: Song[] = []) {
-  let handlers: RemoteHandlers | null = null;
-  const sent: [string, unknown][] = [];
+  const { transport, sent, handlers, addressFor } = fakeRemoteTransport();
   const fetchLyrics = vi.fn(async () => {});
   const store = createControlStore({
     startup: { checkSession: () => new Promise<never>(() => {}), closeSplash: null },
     titleBar: { readChangelogSeen: () => null, writeChangelogSeen: () => {} },
     projection: quietProjectionPorts(),
-    remote: {
-      transport: async () => ({
-        open: (_code, given) => {
-          handlers = given;
-          return { track: () => {}, send: (event, payload) => sent.push([event, payload]), close: () => {} };
-        },
-      }),
-      addressFor: (code) => `https://site/controle/#${code}`,
-    },
+    remote: { transport: async () => transport, addressFor },
     now: () => Date.parse('2026-12-13T10:00:00.000Z'),
   });
   store.setState((shape) => ({ state: { ...shape.state, library: { ...shape.state.library, schedules: items ? [schedule(items)] : [], songs } } }));
@@ -43,8 +34,8 @@ function setUp(items: ScheduleItem[] | null, songs: Song[] = []) {
   if (items) actions.live.openSchedule('s1');
   const get = () => store.getState().state;
   const send = async (payload: unknown) => {
-    if (!handlers) await actions.remote.start();
-    handlers!.broadcast('cmd', payload);
+    if (!handlers()) await actions.remote.start();
+    handlers()!.broadcast('cmd', payload);
   };
   const air = () => [get().live.live.projectedItemId, get().live.live.projectedSlide];
   return { store, get, send, air, sent, fetchLyrics, actions };

@@ -5,6 +5,7 @@ import { useEffect, useState } from 'react';
 import { connectPhone, type PhoneCommand, type PhoneLink } from './phoneChannel';
 import { readConfig, readFragment, type PhoneBackend } from './phoneAddress';
 import type { PhoneState } from './phoneState';
+import { PhoneAdd } from './PhoneAdd';
 
 type Phase = 'connecting' | 'ready' | 'invalid' | 'expired' | 'ended';
 
@@ -89,6 +90,7 @@ export function PhoneApp() {
           Ao vivo
         </button>
       </nav>
+      <PhoneAdd disabled={!usable} send={send} />
       <ol className="items">
         {state?.items.map((item) => (
           <li key={item.id}>

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { readConfig, readFragment } from './phoneAddress';
 import { restorePhoneState } from './phoneState';
+import { passageCommand, songCommand } from './phoneAdditions';
 
 describe('phone address', () => {
   it.each([
@@ -41,5 +42,26 @@ describe('restorePhoneState', () => {
       isProjecting: false,
     });
     expect(restorePhoneState({ v: 2 })).toBeNull();
+  });
+});
+
+describe('phone additions', () => {
+  const sources = { fromApi: async (version: string, book: string, chapter: number) => [`1. ${version} ${book} ${chapter}`, '2. b'], fromCollection: async () => [] };
+
+  it('turns a typed reference into an add-bible at its verse, and refuses what names no chapter', async () => {
+    expect(await passageCommand(sources, 'João 3:2')).toEqual({
+      type: 'add-bible',
+      item: { title: 'João 3', rawVerses: ['1. nvi jo 3', '2. b'], bookName: 'João', bookAbbrev: 'jo', chapter: 3, version: 'nvi' },
+      slideIndex: 1,
+    });
+    expect(await passageCommand(sources, 'Livro 3')).toBeNull();
+  });
+
+  it('sends a lyrics record as an add-song of the lyrics service, without its lyrics', () => {
+    expect(songCommand({ id: 42, trackName: 'Oceanos', artistName: 'Hillsong', plainLyrics: 'x' })).toEqual({
+      type: 'add-song',
+      item: { title: 'Oceanos', artist: 'Hillsong', apiId: '42', apiProvider: 'lrclib' },
+    });
+    expect(songCommand({ trackName: 'Sem id' })).toBeNull();
   });
 });

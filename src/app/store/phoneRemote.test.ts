@@ -144,6 +144,18 @@ describe('state message', () => {
   });
 });
 
+describe('remote and account', () => {
+  it('ends at sign-out', async () => {
+    const { store, actions, sent, get } = setUp([A]);
+    const session = { user: { id: 'u1', email: 'a@b.c' } } as never;
+    store.setState((shape) => ({ state: { ...shape.state, account: { ...shape.state.account, session } } }));
+    await actions.remote.start();
+    store.setState((shape) => ({ state: { ...shape.state, account: { ...shape.state.account, session: null } } }));
+    expect(sent.at(-1)).toEqual(['ended', {}]);
+    expect(get().remote.enabled).toBe(false);
+  });
+});
+
 describe('pushes from the store', () => {
   it('a reorder or a new slide count pushes after 120 ms; a text edit does not', async () => {
     vi.useFakeTimers();

@@ -40,6 +40,7 @@ import { MediaSidebar } from '../shell/media/MediaSidebar';
 import { useMenuActions } from './menuActions';
 import { usePortableFileActions } from '../live/portable/usePortableFile';
 import { createControlStore } from './store/createControlStore';
+import { remotePorts } from './remotePorts';
 import type { ProjectionPorts } from '../live/projection/projectionSlice';
 import { projectionPorts } from '../shell/outputs/projectionPorts';
 import { wideScreenPorts } from '../shell/wideScreen/wideScreenPorts';
@@ -87,6 +88,7 @@ export function AppRoot({
       live: { showError: (message) => void showMessage(message, { kind: 'error' }) },
       bible: { sources: bibleSources, notifyError: (message) => notify.error(message) },
       portable: portablePorts(),
+      remote: remotePorts(real),
     });
   }, [checkSession, services, projection]);
   useProjectionControl(store);

@@ -3,6 +3,7 @@
 // title bar's own dialogs.
 import { useLiveActions } from '../live/control/useLive';
 import { usePortableFileActions } from '../live/portable/usePortableFile';
+import { useRemoteActions } from '../live/remote/useRemote';
 import { useThemeGalleryActions } from '../live/themes/useThemeGallery';
 import { useWorkingSet } from '../live/useWorkingSet';
 import { useAccount } from '../shell/account/useAccount';
@@ -25,6 +26,7 @@ export function useMenuActions({ openSchedules, openNewSchedule, newSetlist, myS
   const { closeSchedule } = useLiveActions();
   const themeGallery = useThemeGalleryActions();
   const portable = usePortableFileActions();
+  const remote = useRemoteActions();
   const signedIn = useAccount((state) => state.session !== null);
   const scheduleOpen = useWorkingSet((state) => state.openScheduleId !== null);
   return {
@@ -41,5 +43,6 @@ export function useMenuActions({ openSchedules, openNewSchedule, newSetlist, myS
     onFeedbackClick: titleBar.openFeedback,
     onHelpClick: (topic) => titleBar.showHelp(topic),
     onChangelogClick: () => titleBar.showHelp('changelog'),
+    onPhoneRemote: signedIn ? () => remote.showDialog(true) : undefined,
   };
 }

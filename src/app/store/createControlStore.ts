@@ -20,6 +20,10 @@ import { themeGallerySlice, type ThemeGalleryActions, type ThemeGalleryState } f
 import { wideScreenSlice, type WideScreenActions, type WideScreenState } from '../../shell/wideScreen/wideScreenSlice';
 import { memoryWideScreenPorts, type WideScreenOwnPorts } from '../../shell/wideScreen/wideScreenPorts';
 import { portableSlice, type PortableActions, type PortablePorts, type PortableState } from '../../data/portable/portableSlice';
+import { remoteSlice, type RemoteActions, type RemotePorts, type RemoteState } from '../../data/remote/remoteSlice';
+import { remoteControl } from '../../live/remote/remoteControl';
+import { remoteInput } from './remoteInput';
+import { remoteStateMessage, remoteStateSummary } from '../../live/remote/remoteStateMessage';
 
 export interface ControlState {
   startup: StartupState;
@@ -35,6 +39,7 @@ export interface ControlState {
   themeGallery: ThemeGalleryState;
   wideScreen: WideScreenState;
   portable: PortableState;
+  remote: RemoteState;
 }
 
 export interface ControlActions {
@@ -51,6 +56,7 @@ export interface ControlActions {
   themeGallery: ThemeGalleryActions;
   wideScreen: WideScreenActions;
   portable: PortableActions;
+  remote: RemoteActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -71,6 +77,8 @@ export interface ControlPorts {
   wideScreen?: WideScreenOwnPorts;
   /** Files, boxes and notes of the schedule file; without them nothing is written or read. */
   portable?: Omit<PortablePorts, 'library' | 'libraryActions'>;
+  /** The phone remote's channel, page address and LAN switch; without them it never starts. */
+  remote?: Omit<RemotePorts, 'stateMessage' | 'stateSummary' | 'handle'>;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
   now?: () => number;
 }
@@ -109,6 +117,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       themeGallery: themeGallerySlice.initial,
       wideScreen: wideScreenSlice.initial,
       portable: portableSlice.initial,
+      remote: remoteSlice.initial,
     },
     actions: {} as ControlActions,
   }));
@@ -175,8 +184,27 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     library: () => store.getState().state.library,
     libraryActions: library,
   });
-  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, themeGallery, wideScreen, portable } });
+  const handle = remoteControl({
+    library: () => store.getState().state.library,
+    libraryActions: library,
+    live,
+    projection,
+    fetchLyricsForItem: (itemId, apiId) => void songs.fetchLyricsForItem(itemId, apiId, false),
+    now,
+  });
+  const remote = mount(remoteSlice, {
+    transport: async () => null,
+    addressFor: () => '',
+    ...ports.remote,
+    stateMessage: () => remoteStateMessage(remoteInput(store.getState().state)),
+    stateSummary: () => remoteStateSummary(remoteInput(store.getState().state)),
+    handle,
+  });
+  store.setState({
+    actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, themeGallery, wideScreen, portable, remote },
+  });
   followSession(store);
+  followRemote(store);
   followLibrary(store);
   return store;
 }
@@ -197,6 +225,18 @@ function followSession(store: ControlStore): void {
       session = state.account.session;
       void actions.library.sessionChanged(session);
     }
+  });
+}
+
+/** The phone remote sees every change (a new summary pushes its state) and ends at sign-out. */
+function followRemote(store: ControlStore): void {
+  let session = store.getState().state.account.session;
+  store.subscribe(({ state, actions }) => {
+    if (state.account.session !== session) {
+      if (session && !state.account.session) actions.remote.stop();
+      session = state.account.session;
+    }
+    actions.remote.changed();
   });
 }
 

@@ -132,11 +132,9 @@ Result<std::string> LocalBackend::open_remote_listener(const std::string& host, 
   boost::system::error_code address_error;
   const auto address = boost::asio::ip::make_address(host, address_error);
   if (address_error) return Error::make("listen", "Endereço inválido para o controle remoto: " + host);
-  const std::string origin =
-      "http://" + (address.is_v6() ? "[" + host + "]" : host) + ":" + std::to_string(port);
-  auto site = RemoteSite::read(page_folder, origin, impl_->context->anon_key);
+  auto site = RemoteSite::read(page_folder, "", impl_->context->anon_key);
   if (!site) return site.error();
-  auto shared_site = std::make_shared<const RemoteSite>(std::move(site.value()));
+  auto shared_site = std::make_shared<RemoteSite>(std::move(site.value()));
 
   std::lock_guard guard(impl_->remote_mutex);
   // The old listener gives the port back before the new one binds it.
@@ -162,8 +160,11 @@ Result<std::string> LocalBackend::open_remote_listener(const std::string& host, 
                                      ": " + listener.error().message);
   }
   impl_->remote_listener = listener.value();
+  // Port 0 picks a free one; nothing is accepted before run(), so the site is complete by then.
+  shared_site->origin = "http://" + (address.is_v6() ? "[" + host + "]" : host) + ":" +
+                        std::to_string(impl_->remote_listener->port());
   impl_->remote_listener->run();
-  return origin;
+  return shared_site->origin;
 }
 
 void LocalBackend::close_remote_listener() {

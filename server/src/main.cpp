@@ -44,7 +44,7 @@ std::optional<ListenAt> parse_listen_at(const std::string& text) {
   if (host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
   try {
     const int port = std::stoi(text.substr(colon + 1));
-    if (port <= 0 || port > 65535) return std::nullopt;
+    if (port < 0 || port > 65535) return std::nullopt;
     return ListenAt{host, static_cast<std::uint16_t>(port)};
   } catch (const std::exception&) {
     return std::nullopt;

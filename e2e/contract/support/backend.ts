@@ -11,6 +11,8 @@ import { createClient, type SupabaseClient } from '@supabase/supabase-js';
 export interface Backend {
   url: string;
   anonKey: string;
+  /** The phone remote's LAN listener, when started with --remote-listen. */
+  remoteUrl?: string;
   dataDir: string;
   /** Lines the server wrote to stderr (confirmation links, errors). */
   stderr: string[];
@@ -47,11 +49,13 @@ export async function startBackend(extraArgs: string[] = []): Promise<Backend> {
       reject(new Error(`hinova-server saiu com código ${code}: ${stderr.join('\n')}`));
     });
   });
-  const { url, anon_key: anonKey } = JSON.parse(first) as { url: string; anon_key: string };
+  const report = JSON.parse(first) as { url: string; anon_key: string; remote_url?: string };
+  const { url, anon_key: anonKey, remote_url: remoteUrl } = report;
 
   return {
     url,
     anonKey,
+    remoteUrl,
     dataDir,
     stderr,
     pid: child.pid!,

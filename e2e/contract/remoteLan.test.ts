@@ -5,9 +5,9 @@ import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { createClient, type RealtimeChannel, type SupabaseClient } from '@supabase/supabase-js';
+import { createClient, type SupabaseClient } from '@supabase/supabase-js';
 import WebSocket from 'ws';
-import { signedInClient, sleep, startBackend, waitFor, type Backend } from './support/backend';
+import { signedInClient, sleep, startBackend, subscribe, waitFor, type Backend } from './support/backend';
 
 const LAN = '127.0.0.2';
 const OTHER_PHONE = '127.0.0.3';
@@ -80,15 +80,6 @@ class RawPhone {
   close(): void {
     this.ws.close();
   }
-}
-
-function subscribe(channel: RealtimeChannel): Promise<void> {
-  return new Promise((resolve, reject) => {
-    channel.subscribe((status, error) => {
-      if (status === 'SUBSCRIBED') resolve();
-      if (status === 'CHANNEL_ERROR' || status === 'TIMED_OUT') reject(error ?? new Error(status));
-    });
-  });
 }
 
 /** The program serving `code`: signed in on loopback, tracking "host", counting the phones. */

@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
       router, workers,
       {.find_address = find_lan_address,
        .open = [&backend, page = shell::backend_folder(folders) / "phone-page"](
-                   const std::string& address) -> Result<std::string> {
+                   const std::string& address) -> hinova::Result<std::string> {
          auto folder = write_phone_page(page);
          if (!folder.ok()) return folder.error();
          return backend->open_remote({address, kRemoteLanPort, folder.value()});

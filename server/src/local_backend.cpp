@@ -31,6 +31,7 @@ struct LocalBackend::Impl {
   std::shared_ptr<net::Listener> listener;
   std::mutex remote_mutex;
   std::shared_ptr<net::Listener> remote_listener;  // guarded by remote_mutex
+  std::shared_ptr<std::atomic<bool>> remote_serving;  // guarded by remote_mutex
   std::vector<std::thread> threads;
   std::once_flag stopped;
   std::uint16_t port = 0;
@@ -45,6 +46,15 @@ Result<void> write_connection_file(const std::filesystem::path& data_dir, const 
   out << nlohmann::json{{"url", url}, {"anon_key", anon_key}}.dump(2) << "\n";
   if (!out) return Error::make("io", "Não foi possível gravar " + file.string());
   return success();
+}
+
+// Stops the LAN listener, what its open connections serve, and the phones' joined channels.
+void close_remote_locked(LocalBackend::Impl& impl) {
+  if (!impl.remote_listener) return;
+  impl.remote_serving->store(false);
+  impl.remote_listener->stop();
+  impl.remote_listener.reset();
+  impl.context->hub.close_lan_channels();
 }
 
 }  // namespace
@@ -138,8 +148,7 @@ Result<std::string> LocalBackend::open_remote_listener(const std::string& host, 
 
   std::lock_guard guard(impl_->remote_mutex);
   // The old listener gives the port back before the new one binds it.
-  if (impl_->remote_listener) impl_->remote_listener->stop();
-  impl_->remote_listener.reset();
+  close_remote_locked(*impl_);
   BackendContext& context = *impl_->context;
   auto listener = net::Listener::open(
       impl_->io, {address, port}, limits::kMaxLanConnections,
@@ -160,6 +169,7 @@ Result<std::string> LocalBackend::open_remote_listener(const std::string& host, 
                                      ": " + listener.error().message);
   }
   impl_->remote_listener = listener.value();
+  impl_->remote_serving = shared_site->serving;
   // Port 0 picks a free one; nothing is accepted before run(), so the site is complete by then.
   shared_site->origin = "http://" + (address.is_v6() ? "[" + host + "]" : host) + ":" +
                         std::to_string(impl_->remote_listener->port());
@@ -169,10 +179,7 @@ Result<std::string> LocalBackend::open_remote_listener(const std::string& host, 
 
 void LocalBackend::close_remote_listener() {
   std::lock_guard guard(impl_->remote_mutex);
-  if (!impl_->remote_listener) return;
-  impl_->remote_listener->stop();
-  impl_->remote_listener.reset();
-  impl_->context->hub.close_lan_channels();
+  close_remote_locked(*impl_);
 }
 
 void LocalBackend::stop() {

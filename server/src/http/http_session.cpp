@@ -121,6 +121,7 @@ void HttpSession::on_header(beast::error_code ec) {
 }
 
 void HttpSession::on_lan_header() {
+  if (!lan_site_->serving->load()) return close();
   const auto& header = header_parser_->get();
   const Request head(header.base());
   if (!beast::websocket::is_upgrade(header)) {
@@ -145,7 +146,7 @@ void HttpSession::on_lan_header() {
   const auto version = target->param("vsn").value_or("1.0.0") == "2.0.0" ? PhoenixVersion::v2 : PhoenixVersion::v1;
   stream_.expires_never();
   std::make_shared<WebSocketSession>(stream_.release_socket(), context_, std::move(slot_), version,
-                                     std::move(claims.value()), address)
+                                     std::move(claims.value()), LanPeer{address, lan_site_->serving})
       ->run(header_parser_->release());
 }
 

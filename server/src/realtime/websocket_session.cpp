@@ -15,13 +15,13 @@ namespace websocket = boost::beast::websocket;
 
 WebSocketSession::WebSocketSession(boost::asio::ip::tcp::socket socket, BackendContext& context,
                                    std::unique_ptr<net::ConnectionTable::Slot> slot, PhoenixVersion version,
-                                   Claims socket_claims, std::string lan_address)
+                                   Claims socket_claims, std::optional<LanPeer> lan)
     : ws_(std::move(socket)),
       context_(context),
       slot_(std::move(slot)),
       version_(version),
       socket_claims_(std::move(socket_claims)),
-      lan_address_(std::move(lan_address)),
+      lan_(std::move(lan)),
       lan_messages_(limits::kMaxLanMessagesPerSecond, std::chrono::seconds(1)) {}
 
 void WebSocketSession::run(http::request<http::empty_body> upgrade) {
@@ -30,7 +30,7 @@ void WebSocketSession::run(http::request<http::empty_body> upgrade) {
   timeout.idle_timeout = limits::kWebSocketIdleTimeout;
   timeout.keep_alive_pings = false;
   ws_.set_option(timeout);
-  ws_.read_message_max(lan_address_.empty() ? limits::kMaxRealtimeMessageBytes : limits::kMaxLanFrameBytes);
+  ws_.read_message_max(lan_ ? limits::kMaxLanFrameBytes : limits::kMaxRealtimeMessageBytes);
   ws_.set_option(websocket::stream_base::decorator(
       [](websocket::response_type& response) { response.set(http::field::server, "hinova-server"); }));
   auto shared_upgrade = std::make_shared<http::request<http::empty_body>>(std::move(upgrade));
@@ -46,7 +46,7 @@ void WebSocketSession::read_frame() {
 
 void WebSocketSession::on_frame(beast::error_code ec) {
   if (ec) return on_closed();
-  if (!lan_address_.empty() && !lan_messages_.take(std::chrono::steady_clock::now())) {
+  if (lan_ && (!lan_->serving->load() || !lan_messages_.take(std::chrono::steady_clock::now()))) {
     shut_down();
     return on_closed();
   }
@@ -99,7 +99,7 @@ void WebSocketSession::close_after_delivery() {
 
 void WebSocketSession::on_closed() {
   context_.hub.disconnect(this);
-  if (!lan_address_.empty()) context_.hub.release_lan_socket(lan_address_);
+  if (lan_) context_.hub.release_lan_socket(lan_->address);
 }
 
 void WebSocketSession::shut_down() {

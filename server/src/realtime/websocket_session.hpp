@@ -7,9 +7,9 @@
 // never the destructor, which may run inside the hub's lock when the hub drops the last
 // reference.
 //
-// A socket from the LAN listener (non-empty lan_address) holds one of its address's places in
+// A socket from the LAN listener (given a LanPeer) holds one of its address's places in
 // the hub's gate until it closes, reads frames of at most kMaxLanFrameBytes and is cut off when
-// it sends more than kMaxLanMessagesPerSecond.
+// it sends more than kMaxLanMessagesPerSecond or once that listener has closed.
 //
 // Thread-safety: deliver() and close_after_delivery() may be called from any thread;
 // everything else runs on the session's strand.
@@ -17,7 +17,9 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <atomic>
 #include <deque>
+#include <optional>
 #include <hinova/net/connection_table.hpp>
 #include <memory>
 
@@ -28,15 +30,21 @@
 
 namespace hinova::server {
 
+// A socket's peer on the LAN listener, and whether that listener still serves.
+struct LanPeer {
+  std::string address;
+  std::shared_ptr<const std::atomic<bool>> serving;
+};
+
 class WebSocketSession : public RealtimeSubscriber, public std::enable_shared_from_this<WebSocketSession> {
  public:
   WebSocketSession(boost::asio::ip::tcp::socket socket, BackendContext& context,
                    std::unique_ptr<net::ConnectionTable::Slot> slot, PhoenixVersion version, Claims socket_claims,
-                   std::string lan_address = {});
+                   std::optional<LanPeer> lan = std::nullopt);
 
   void run(http::request<http::empty_body> upgrade);
   void deliver(const PhoenixMessage& message) override;
-  std::string lan_address() const override { return lan_address_; }
+  std::string lan_address() const override { return lan_ ? lan_->address : std::string(); }
   void close_after_delivery() override;
 
  private:
@@ -57,7 +65,7 @@ class WebSocketSession : public RealtimeSubscriber, public std::enable_shared_fr
   std::unique_ptr<net::ConnectionTable::Slot> slot_;  // busy for the socket's whole life
   PhoenixVersion version_;
   Claims socket_claims_;
-  const std::string lan_address_;
+  const std::optional<LanPeer> lan_;
   SlidingWindow lan_messages_;  // strand only
 };
 

@@ -29,7 +29,9 @@ Response not_found() { return json_response(status::not_found, {{"message", "Not
 }  // namespace
 
 Result<RemoteSite> RemoteSite::read(const std::filesystem::path& folder, std::string origin, std::string anon_key) {
-  RemoteSite site{std::move(origin), std::move(anon_key), {}};
+  RemoteSite site;
+  site.origin = std::move(origin);
+  site.anon_key = std::move(anon_key);
   if (folder.empty()) return site;
   std::error_code ec;
   std::size_t total = 0;

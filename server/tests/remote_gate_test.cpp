@@ -139,7 +139,7 @@ TEST(RemoteGateSockets, EachAddressHoldsAFewSockets) {
   for (std::size_t i = 0; i < limits::kMaxLanSocketsPerAddress; ++i) EXPECT_TRUE(gate.admit_socket("10.0.0.9", t0));
   EXPECT_FALSE(gate.admit_socket("10.0.0.9", t0));
   EXPECT_TRUE(gate.admit_socket("10.0.0.10", t0));
-  gate.release_socket("10.0.0.9", t0);
+  gate.release_socket("10.0.0.9");
   EXPECT_TRUE(gate.admit_socket("10.0.0.9", t0));
 }
 

@@ -314,7 +314,7 @@ bool RealtimeHub::admit_lan_socket(const std::string& address) {
 
 void RealtimeHub::release_lan_socket(const std::string& address) {
   std::lock_guard guard(mutex_);
-  gate_.release_socket(address, clock_());
+  gate_.release_socket(address);
 }
 
 void RealtimeHub::close_lan_channels() {

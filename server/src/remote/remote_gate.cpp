@@ -63,7 +63,7 @@ bool RemoteGate::admit_socket(const std::string& address, SteadyTime now) {
   return true;
 }
 
-void RemoteGate::release_socket(const std::string& address, SteadyTime) {
+void RemoteGate::release_socket(const std::string& address) {
   if (const auto found = peers_.find(address); found != peers_.end() && found->second.sockets > 0) {
     --found->second.sockets;
   }

@@ -61,7 +61,7 @@ class RemoteGate {
  public:
   // A new socket from `address`: false when the address is locked out or holds its share.
   bool admit_socket(const std::string& address, SteadyTime now);
-  void release_socket(const std::string& address, SteadyTime now);
+  void release_socket(const std::string& address);
 
   // `host_present`: a loopback user tracks "host" on the topic right now.
   JoinVerdict judge_join(const LanJoin& join, bool host_present, SteadyTime now);

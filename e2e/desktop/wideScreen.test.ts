@@ -155,6 +155,10 @@ describe.skipIf(monitors < 3)('the wide screen on three monitors', () => {
   it('covers both monitors again once monitor 3 is back, and turns off when the window manager closes it', async () => {
     const window = await spanWindow({ left: 1920, width: 3840 });
     execFileSync('xdotool', ['windowclose', String(Number(window.id))]);
+    // A script call made while the driver is still closing that window's page can cost the whole
+    // session ("page crash or hang"): ask the control window only once the window is gone.
+    await poll(() => (xWindowsNamed(SPAN_TITLE).length === 0 ? true : undefined), 'a janela da Tela Ampla fechada');
+    await new Promise((r) => setTimeout(r, 500));
     await poll(async () => ((await inControl<boolean>(app.driver, 'return window.__hinovaStore.getState().state.wideScreen.on')) ? undefined : true), 'a Tela Ampla desligada');
   }, 60_000);
 });

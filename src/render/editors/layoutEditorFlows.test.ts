@@ -3,7 +3,7 @@ import { memoryFiles } from '../../test/memoryFiles';
 import { LayoutStore } from '../layoutStore';
 import type { Layout } from '../../model/layoutTypes';
 import { editorOn, withNudge } from './layoutEditorState';
-import { deletedWorking, mayDiscard, SAVE_FAILED, savedWorking } from './layoutEditorFlows';
+import { deletedWorking, mayDiscard, SAVE_FAILED, savedWorking, type ConfirmRequest } from './layoutEditorFlows';
 
 const mine: Layout = {
   id: 'layout-m', name: 'Meu', isBuiltIn: false, background: { source: 'none' },
@@ -23,7 +23,7 @@ describe('leaving unsaved changes', () => {
     [true, true, true, 1],
     [true, false, false, 1],
   ])('changed %s, answer %s: may leave %s, asked %s times', async (changed, answer, expected, asked) => {
-    const confirm = vi.fn(async () => answer!);
+    const confirm = vi.fn(async (_request: ConfirmRequest) => answer!);
     const state = changed ? withNudge(editorOn(mine), 'a', 1, 0) : editorOn(mine);
     expect(await mayDiscard(state, confirm)).toBe(expected);
     expect(confirm).toHaveBeenCalledTimes(asked);
@@ -46,7 +46,7 @@ describe('saving and deleting', () => {
     await store.saveLayout(mine);
     await store.assignLayout('lobby', mine.id);
     await store.assignLayout('main', 'builtin-stage');
-    const confirm = vi.fn(async () => true);
+    const confirm = vi.fn(async (_request: ConfirmRequest) => true);
     const outcome = await deletedWorking(editorOn(mine), store, confirm);
     expect(confirm.mock.calls[0][0].message).toBe('Excluir o layout "Meu"? Saídas que usam este layout voltam ao padrão.');
     expect(store.assignments()).toEqual({ main: 'builtin-stage' });

@@ -17,6 +17,7 @@ import { songEditorSlice, type SongEditorActions, type SongEditorState } from '.
 import { songsSlice, type SongsActions, type SongsPorts, type SongsState } from '../../live/songs/songsSlice';
 import { programLyricsClient } from '../../data/lyrics/programLyricsClient';
 import { themeGallerySlice, type ThemeGalleryActions, type ThemeGalleryState } from '../../live/themes/themeGallerySlice';
+import { layoutEditorSlice, type LayoutEditorActions, type LayoutEditorState } from '../../live/layoutEditor/layoutEditorSlice';
 import { wideScreenSlice, type WideScreenActions, type WideScreenState } from '../../shell/wideScreen/wideScreenSlice';
 import { memoryWideScreenPorts, type WideScreenOwnPorts } from '../../shell/wideScreen/wideScreenPorts';
 
@@ -32,6 +33,7 @@ export interface ControlState {
   songEditor: SongEditorState;
   songs: SongsState;
   themeGallery: ThemeGalleryState;
+  layoutEditor: LayoutEditorState;
   wideScreen: WideScreenState;
 }
 
@@ -47,6 +49,7 @@ export interface ControlActions {
   songEditor: SongEditorActions;
   songs: SongsActions;
   themeGallery: ThemeGalleryActions;
+  layoutEditor: LayoutEditorActions;
   wideScreen: WideScreenActions;
 }
 
@@ -94,6 +97,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       songEditor: songEditorSlice.initial,
       songs: songsSlice.initial,
       themeGallery: themeGallerySlice.initial,
+      layoutEditor: layoutEditorSlice.initial,
       wideScreen: wideScreenSlice.initial,
     },
     actions: {} as ControlActions,
@@ -155,8 +159,9 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     live,
   });
   const themeGallery = mount(themeGallerySlice, undefined);
+  const layoutEditor = mount(layoutEditorSlice, undefined);
   const wideScreen = mount(wideScreenSlice, { ...(ports.wideScreen ?? memoryWideScreenPorts()), projection });
-  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, themeGallery, wideScreen } });
+  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, themeGallery, layoutEditor, wideScreen } });
   followSession(store);
   followLibrary(store);
   return store;

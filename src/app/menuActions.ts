@@ -3,6 +3,7 @@
 // title bar's own dialogs.
 import { useLiveActions } from '../live/control/useLive';
 import { useThemeGalleryActions } from '../live/themes/useThemeGallery';
+import { useLayoutEditorActions } from '../live/layoutEditor/useLayoutEditor';
 import { useWorkingSet } from '../live/useWorkingSet';
 import { useAccount } from '../shell/account/useAccount';
 import type { TopBarOperations } from '../shell/titleBar/topBarOperations';
@@ -23,6 +24,7 @@ export function useMenuActions({ openSchedules, openNewSchedule, newSetlist, myS
   const titleBar = useTitleBarActions();
   const { closeSchedule } = useLiveActions();
   const themeGallery = useThemeGalleryActions();
+  const layoutEditor = useLayoutEditorActions();
   const signedIn = useAccount((state) => state.session !== null);
   const scheduleOpen = useWorkingSet((state) => state.openScheduleId !== null);
   return {
@@ -34,6 +36,7 @@ export function useMenuActions({ openSchedules, openNewSchedule, newSetlist, myS
     // Both open the gallery; a new theme is started from there.
     onNewTheme: signedIn ? themeGallery.open : undefined,
     onMyThemes: signedIn ? themeGallery.open : undefined,
+    onOutputLayouts: signedIn ? layoutEditor.open : undefined,
     onFeedbackClick: titleBar.openFeedback,
     onHelpClick: (topic) => titleBar.showHelp(topic),
     onChangelogClick: () => titleBar.showHelp('changelog'),

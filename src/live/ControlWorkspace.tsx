@@ -15,6 +15,8 @@ import { LiveScreen, type MediaSlots } from './screen/LiveScreen';
 import { LyricsEditorMount } from './songEditor/LyricsEditorMount';
 import { WelcomeScreen } from './schedules/WelcomeScreen';
 import { ThemeGalleryMount } from './themes/ThemeGalleryMount';
+import { LayoutEditorMount } from './layoutEditor/LayoutEditorMount';
+import { useLayoutEditorActions } from './layoutEditor/useLayoutEditor';
 import { useWorkingSet } from './useWorkingSet';
 
 export interface ControlWorkspaceProps {
@@ -44,6 +46,7 @@ export function ControlWorkspace({
   const outputsOpen = useProjection((s) => s.outputsDialogOpen);
   const { broadcastStarted, showOutputsDialog } = useProjectionActions();
   const [linkOpen, setLinkOpen] = useState(false);
+  const layoutEditor = useLayoutEditorActions();
   const openOutputs = () => showOutputsDialog(true);
   const openDoor = (door: OutputsDoor) => {
     if (door === 'broadcastLink') setLinkOpen(true);
@@ -69,7 +72,9 @@ export function ControlWorkspace({
       <LyricsEditorMount />
       <AddSongMount onEditLyrics={onEditLyrics} />
       <ThemeGalleryMount />
-      <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startBroadcastLink} onStarted={broadcastStarted} />
+      <LayoutEditorMount />
+      <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startBroadcastLink} onStarted={broadcastStarted}
+        onOpenLayoutEditor={layoutEditor.open} />
     </main>
   );
 }

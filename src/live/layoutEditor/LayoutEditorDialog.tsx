@@ -2,7 +2,7 @@
 // layers; centre, the name, the sample choice and the canvas; right, the inspector of the
 // selected layer or of the layout. Built-ins are shown read-only. The dialog does not close
 // on Escape by itself: the editor's keys decide, through the same closer as "Fechar".
-import { useEffect, useRef, useState } from 'react';
+import { useCallback, useRef, useState } from 'react';
 import { Button } from '../../lib/ui/Button';
 import { Dialog } from '../../lib/ui/Dialog';
 import { NoticeBar } from '../../lib/ui/NoticeBar';
@@ -28,19 +28,22 @@ const SUCCESS_NOTICE_MS = 3000;
 const HINT = 'Arraste com snap (Alt = livre) · Setas movem (Shift = 5%) · Ctrl+D duplica · Delete remove';
 const newId: NewId = (prefix) => newLayoutObjectId(prefix);
 
-/** The centre area's size, followed as the window changes. */
+/**
+ * The centre area's size, followed as the window changes. A callback ref, since the dialog's
+ * content mounts in a portal after the dialog's own first effects.
+ */
 function useAreaSize() {
-  const ref = useRef<HTMLDivElement>(null);
   const [size, setSize] = useState<Size>({ width: 0, height: 0 });
-  useEffect(() => {
-    const element = ref.current;
+  const observer = useRef<ResizeObserver | null>(null);
+  const ref = useCallback((element: HTMLDivElement | null) => {
+    observer.current?.disconnect();
+    observer.current = null;
     if (!element) return;
     const measure = () => setSize({ width: element.clientWidth, height: element.clientHeight });
     measure();
     if (typeof ResizeObserver === 'undefined') return;
-    const observer = new ResizeObserver(measure);
-    observer.observe(element);
-    return () => observer.disconnect();
+    observer.current = new ResizeObserver(measure);
+    observer.current.observe(element);
   }, []);
   return [ref, size] as const;
 }

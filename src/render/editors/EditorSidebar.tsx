@@ -25,7 +25,7 @@ export interface EditorSidebarProps {
   onToggleVisible: (id: string) => void;
 }
 
-const KIND_ICON: Record<string, string> = { slide: 'slideshow', text: 'title', clock: 'schedule', shape: 'crop_square', image: 'image' };
+const KIND_ICON: Record<string, string> = { slide: 'view_carousel', text: 'format_size', clock: 'schedule', shape: 'crop_square', image: 'image' };
 const STANDARD = '';
 
 const Heading = ({ title, action }: { title: string; action?: React.ReactNode }) => (

@@ -25,7 +25,7 @@ export interface EditorSidebarProps {
   onToggleVisible: (id: string) => void;
 }
 
-const KIND_ICON: Record<string, string> = { slide: 'view_carousel', text: 'format_size', clock: 'schedule', shape: 'crop_square', image: 'image' };
+const kindIcon = (type: string) => LAYER_KINDS.find((kind) => kind.type === type)?.icon ?? 'layers';
 const STANDARD = '';
 
 const Heading = ({ title, action }: { title: string; action?: React.ReactNode }) => (
@@ -43,7 +43,7 @@ function LayerRow({ layer, layers, selected, readOnly, onSelect, onStackMove, on
     <li data-layer-row={layer.id}
       className={`group flex items-center gap-1 rounded-md px-2 py-1 text-sm ${selected ? 'bg-accent/25 text-white' : 'text-white/80 hover:bg-white/5'} ${layer.visible === false ? 'opacity-45' : ''}`}>
       <button type="button" className="flex min-w-0 flex-1 items-center gap-2 text-left" onClick={onSelect}>
-        <Icon name={KIND_ICON[layer.type] ?? 'layers'} size={16} />
+        <Icon name={kindIcon(layer.type)} size={16} />
         <span className="truncate">{layer.name}</span>
       </button>
       {!readOnly && (
@@ -94,7 +94,7 @@ export function EditorSidebar(props: EditorSidebarProps) {
       <section className="flex flex-col gap-1">
         <Heading title="Camadas" action={!readOnly && (
           <Menu align="end" trigger={<Button variant="ghost">+ CAMADA</Button>}
-            items={LAYER_KINDS.map((kind) => ({ label: kind.name, icon: KIND_ICON[kind.type], onSelect: () => props.onAddLayer(kind.type) }))} />
+            items={LAYER_KINDS.map((kind) => ({ label: kind.name, icon: kind.icon, onSelect: () => props.onAddLayer(kind.type) }))} />
         )} />
         <ul className="flex flex-col gap-0.5">
           {frontToBack.map((layer) => (

@@ -5,14 +5,16 @@ import type { Layout, LayerType, LayoutLayer } from '../../model/layoutTypes';
 export interface LayerKindChoice {
   type: LayerType;
   name: string;
+  /** Its Material Symbols name in the layer list and the menu. */
+  icon: string;
 }
 
 export const LAYER_KINDS: readonly LayerKindChoice[] = [
-  { type: 'text', name: 'Texto' },
-  { type: 'shape', name: 'Forma' },
-  { type: 'image', name: 'Imagem' },
-  { type: 'clock', name: 'Relógio' },
-  { type: 'slide', name: 'Conteúdo do slide' },
+  { type: 'text', name: 'Texto', icon: 'format_size' },
+  { type: 'shape', name: 'Forma', icon: 'crop_square' },
+  { type: 'image', name: 'Imagem', icon: 'image' },
+  { type: 'clock', name: 'Relógio', icon: 'schedule' },
+  { type: 'slide', name: 'Conteúdo do slide', icon: 'view_carousel' },
 ];
 
 const BOX = { x: 10, y: 40, width: 80, height: 20 };

@@ -98,23 +98,20 @@ function withLayers(state: LayoutEditorState, layers: (current: LayoutLayer[]) =
   return edited(state, (layout) => ({ ...layout, layers: layers(layout.layers) }));
 }
 
+/** A copy with `patch` applied, where a field set to `undefined` is removed rather than stored. */
+function patched<T extends object>(record: T, patch: Partial<T>): T {
+  const next = { ...record, ...patch } as Record<string, unknown>;
+  for (const [key, value] of Object.entries(patch)) if (value === undefined) delete next[key];
+  return next as T;
+}
+
 /** Changes one layer's fields; `patch` may also name fields to delete with `undefined`. */
 export function withLayerChange(state: LayoutEditorState, id: string, patch: Partial<LayoutLayer>): LayoutEditorState {
-  return withLayers(state, (layers) =>
-    layers.map((layer) => {
-      if (layer.id !== id) return layer;
-      const next = { ...layer, ...patch } as Record<string, unknown>;
-      for (const [key, value] of Object.entries(patch)) if (value === undefined) delete next[key];
-      return next as unknown as LayoutLayer;
-    }));
+  return withLayers(state, (layers) => layers.map((layer) => (layer.id === id ? patched<LayoutLayer>(layer, patch) : layer)));
 }
 
 export function withLayoutChange(state: LayoutEditorState, patch: Partial<Omit<Layout, 'layers' | 'id' | 'isBuiltIn'>>): LayoutEditorState {
-  return edited(state, (layout) => {
-    const next = { ...layout, ...patch } as Record<string, unknown>;
-    for (const [key, value] of Object.entries(patch)) if (value === undefined) delete next[key];
-    return next as unknown as Layout;
-  });
+  return edited(state, (layout) => patched<Layout>(layout, patch));
 }
 
 /** "+ CAMADA": the new layer is selected, with the inspector on "Texto" where it has one. */

@@ -2,7 +2,8 @@
 // the pure record and slide types never learn about the renderer, the renderer never learns
 // about songs, and only src/app/ sees everything. `npm run lint:deps` (part of make test)
 // fails with the offending import.
-const LAYERS = ['lib', 'model', 'platform', 'data', 'render', 'bible', 'live', 'shell', 'app'];
+// src/phone/ is the phone remote's own page, a separate build that sits on top of the stack.
+const LAYERS = ['lib', 'model', 'platform', 'data', 'render', 'bible', 'live', 'shell', 'app', 'phone'];
 
 const upwardImports = LAYERS.slice(0, -1).map((layer, index) => ({
   name: `${layer}-imports-only-below`,

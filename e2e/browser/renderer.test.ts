@@ -179,6 +179,48 @@ describe('slide renderer in a browser', () => {
     expect(await px('[data-slide-text]', 'font-size')).toBe(size);
   });
 
+  it('fits each slide of a change in the same box to the size a plain search finds, within one step', async () => {
+    // Slides that shrink, one that fits as it is, and Bible slides whose reference line takes room.
+    const changes: HarnessSpec['data'][] = [
+      { content: lines(6, 'Quão grande és tu, Senhor meu Deus') },
+      { content: lines(9, 'Então minha alma canta a ti') },
+      { content: 'Santo' },
+      { content: lines(7, 'Porque Deus amou o mundo de tal maneira'), title: 'João 3', reference: 'João - 3-16' },
+      { content: lines(8, 'que deu o seu Filho unigênito'), title: 'João 3', reference: 'João - 3-16-17' },
+      { content: lines(5, 'Grande é o Senhor e mui digno de louvor') },
+    ];
+    for (const data of changes) {
+      await show({ layoutId: 'builtin-auditorio', data, width: 1920, height: 1080, theme: { fontSize: 120 } });
+      // The rule itself, in the page: the largest of eight halvings between 0.4 and 1 at which the
+      // text fits its room, less 3 %; the layout pixel is one CSS pixel at 1920 wide.
+      const { shown, plain } = await page.$eval(slideText, (element) => {
+        const text = element as HTMLElement;
+        const box = text.closest<HTMLElement>('[data-slide-layer]')!;
+        const shown = parseFloat(getComputedStyle(text).fontSize) / 120;
+        const fitsAt = (factor: number) => {
+          text.style.fontSize = `${120 * factor}px`;
+          const style = getComputedStyle(box);
+          const line = box.querySelector<HTMLElement>('[data-slide-reference]');
+          const reference = line ? line.offsetHeight + parseFloat(getComputedStyle(line).marginTop) : 0;
+          return text.offsetHeight <= box.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom) - reference;
+        };
+        let plain = 1;
+        if (!fitsAt(1)) {
+          let [low, high, best] = [0.4, 1, 0.4];
+          for (let step = 0; step < 8; step += 1) {
+            const middle = (low + high) / 2;
+            if (fitsAt(middle)) [best, low] = [middle, middle];
+            else high = middle;
+          }
+          plain = Math.max(0.4, 0.97 * best);
+        }
+        text.style.fontSize = `${120 * shown}px`;
+        return { shown, plain };
+      });
+      expect(Math.abs(shown - plain), data.content as string).toBeLessThanOrEqual((0.97 * 0.6) / 256 + 1e-6);
+    }
+  });
+
   it('draws an animated background with non-black pixels', async () => {
     await show({
       layoutId: 'builtin-background', data: {}, width: 640, height: 360, mode: 'live',

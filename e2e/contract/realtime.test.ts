@@ -1,8 +1,8 @@
 // Realtime through the real client: database changes reach only their owner, broadcast and
 // presence work between two clients of a phone-remote channel, in both protocol versions.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { RealtimeChannel, SupabaseClient } from '@supabase/supabase-js';
-import { newClient, signedInClient, sleep, startBackend, waitFor, type Backend } from './support/backend';
+import type { SupabaseClient } from '@supabase/supabase-js';
+import { newClient, signedInClient, sleep, startBackend, subscribe, waitFor, type Backend } from './support/backend';
 
 let backend: Backend;
 const clients: SupabaseClient[] = [];
@@ -21,15 +21,6 @@ interface Change {
   table: string;
   new: Record<string, unknown>;
   old: Record<string, unknown>;
-}
-
-function subscribe(channel: RealtimeChannel): Promise<void> {
-  return new Promise((resolve, reject) => {
-    channel.subscribe((status, error) => {
-      if (status === 'SUBSCRIBED') resolve();
-      if (status === 'CHANNEL_ERROR' || status === 'TIMED_OUT') reject(error ?? new Error(status));
-    });
-  });
 }
 
 /** The app's changes channel: every event of the four tables, filtered to the user. */

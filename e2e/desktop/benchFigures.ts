@@ -14,14 +14,7 @@ export function hostPid(home: string): number {
 
 /** Memory of the process tree, in MiB, with the PSS of each kind of process (by command name). */
 export function treeMemory(root: number): { rss: number; pss: number; processes: number; byName: Map<string, number> } {
-  const pids = [root];
-  for (let i = 0; i < pids.length; i += 1) {
-    try {
-      pids.push(...execFileSync('pgrep', ['-P', String(pids[i])], { encoding: 'utf8' }).trim().split('\n').filter(Boolean).map(Number));
-    } catch {
-      // no children
-    }
-  }
+  const pids = processTree(root);
   let rss = 0;
   let pss = 0;
   const byName = new Map<string, number>();
@@ -38,4 +31,17 @@ export function treeMemory(root: number): { rss: number; pss: number; processes:
     }
   }
   return { rss: Math.round(rss / 1024), pss: Math.round(pss / 1024), processes: pids.length, byName };
+}
+
+/** The host and every process below it. */
+export function processTree(root: number): number[] {
+  const pids = [root];
+  for (let i = 0; i < pids.length; i += 1) {
+    try {
+      pids.push(...execFileSync('pgrep', ['-P', String(pids[i])], { encoding: 'utf8' }).trim().split('\n').filter(Boolean).map(Number));
+    } catch {
+      // no children
+    }
+  }
+  return pids;
 }

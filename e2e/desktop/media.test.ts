@@ -1,8 +1,9 @@
 // Local media in the real program on three monitors: run through scripts/with-monitors.sh 3 (see
 // outputs.test.ts); without several monitors the suite is skipped. ffmpeg makes a picture and a
-// 3 s H.264 + AAC clip outside Documents; both are imported from the media tab through the GTK
-// file chooser, the picture is projected, and the clip becomes the background of a song on two
-// outputs, which must loop it in step with the control window's clock without reloading it.
+// 3 s H.264 + AAC clip outside Documents; the picture is imported from the media tab and
+// projected, the clip is imported and chosen in the "Ao vivo" panel's background picker (both
+// through the GTK file chooser) and becomes the background of a song on two outputs, which must
+// loop it within 0.1 s of the control window's clock without reloading it.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -10,12 +11,11 @@ import { By, type WebDriver } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { pickInFileChooser } from './fileChooser';
 import { startDesktopApp, type DesktopApp } from './harness';
-import { css, registerOperator, seedSchedule } from './operator';
-import { inControl, outputHandle, poll, readIn } from './outputsSupport';
-import { SEEK_BEYOND_S } from '../../src/render/videoClock';
+import { aheadOfClock, clockZero, fixed, quantile, readVideo, songOnTwoOutputs, type Reading } from './backgroundVideoSupport';
+import { css } from './operator';
+import { inControl, poll, readIn } from './outputsSupport';
 
 const monitors = Number(process.env.HINOVA_MONITORS ?? 1);
-const OUTPUT_IDS = ['DUMMY1', 'DUMMY2'];
 const CLIP_SECONDS = 3;
 const OUTPUTS_APART_S = 0.1;
 const SAMPLES = 32;
@@ -23,49 +23,21 @@ const SAMPLE_EVERY_MS = 250;
 
 const ffmpeg = (...args: string[]) => execFileSync('ffmpeg', ['-loglevel', 'error', '-y', ...args]);
 
-/** Chooses the folder `name` of the media tab's tree, then imports `path` into it. */
-async function importInto(driver: WebDriver, name: string, path: string): Promise<void> {
-  await (await css(driver, `[data-testid=media-sidebar]`)).isDisplayed();
-  await driver.findElement(By.xpath(`//button[@data-testid="media-folder"][.//span[normalize-space(.)="${name}"]]`)).click();
-  const importButton = await driver.findElement(By.xpath('//*[@data-testid="media-sidebar"]//button[contains(., "Importar mídia")]'));
-  const clicked = importButton.click();
+const inPicker = (xpath: string) => By.xpath(`//*[@data-testid="live-panel"]//*[@data-testid="background-picker"]${xpath}`);
+
+/** Clicks `trigger` and picks `path` in the GTK file chooser it opens. */
+async function importThrough(trigger: By, path: string, driver: WebDriver): Promise<void> {
+  const clicked = (await driver.findElement(trigger)).click();
   await pickInFileChooser(path);
   await clicked;
 }
 
-interface Reading {
-  /** The output whose page answered. */
-  page: string | null;
-  /** The page has no background video. */
-  missing?: boolean;
-  position: number;
-  length: number;
-  /** The shared time base when read (ms). */
-  now: number;
-  readyState: number;
-  src: string;
-  /** The element (and so the page) is the one marked when the sampling began. */
-  sameElement: boolean;
+/** Chooses the folder `name` of the media tab's tree, then imports `path` into it. */
+async function importInto(driver: WebDriver, name: string, path: string): Promise<void> {
+  await (await css(driver, `[data-testid=media-sidebar]`)).isDisplayed();
+  await driver.findElement(By.xpath(`//button[@data-testid="media-folder"][.//span[normalize-space(.)="${name}"]]`)).click();
+  await importThrough(By.xpath('//*[@data-testid="media-sidebar"]//button[contains(., "Importar mídia")]'), path, driver);
 }
-
-const READ_VIDEO = `
-  const page = document.querySelector('[data-testid=projector]')?.dataset.outputId ?? null;
-  const video = document.querySelector('[data-background=theme] video');
-  if (page !== arguments[1] || !video) return { page, missing: true };
-  if (arguments[0]) window.__firstVideo = video;
-  return {
-    position: video.currentTime, length: video.duration, now: performance.timeOrigin + performance.now(),
-    readyState: video.readyState, src: video.currentSrc, sameElement: window.__firstVideo === video, page,
-  };`;
-
-/** How far ahead of the clock a reading stands (s, negative behind), the short way round the loop. */
-function aheadOfClock(reading: Reading, zeroAt: number): number {
-  const target = (reading.now - zeroAt) / 1000;
-  const ahead = (((reading.position - target) % reading.length) + reading.length) % reading.length;
-  return ahead > reading.length / 2 ? ahead - reading.length : ahead;
-}
-
-const fixed = (seconds: number) => seconds.toFixed(3);
 
 describe.skipIf(monitors < 3)('local media on the outputs', () => {
   let app: DesktopApp;
@@ -85,22 +57,7 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
       '-f', 'lavfi', '-i', `sine=frequency=440:duration=${CLIP_SECONDS}`,
       '-c:v', 'libx264', '-pix_fmt', 'yuv420p', '-c:a', 'aac', '-movflags', '+faststart', '-shortest', clip,
     );
-    await registerOperator(app.driver, 'midia');
-    const scheduleId = await seedSchedule(app.driver, 'Culto', [{ id: 1, title: 'Santo', artist: 'Coral', slides: ['Santo, santo, santo'] }]);
-    await inControl(app.driver, `
-      const { live } = window.__hinovaStore.getState().actions;
-      live.openSchedule(args[0]);
-      while (!document.querySelector('[data-testid=live-screen]')) await new Promise((done) => setTimeout(done, 50));
-      live.changeTab('midia');
-      const outputs = window.__hinovaOutputs;
-      const listing = await outputs.listMonitors();
-      outputs.activate(listing.records[1], 'main');
-      outputs.activate(listing.records[2], 'main');
-      return true;`, scheduleId);
-    handles = [
-      await poll(() => outputHandle(app.driver, OUTPUT_IDS[0]), 'a saída no monitor 2', 30_000),
-      await poll(() => outputHandle(app.driver, OUTPUT_IDS[1]), 'a saída no monitor 3', 30_000),
-    ];
+    handles = await songOnTwoOutputs(app, 'midia');
   }, 120_000);
   afterAll(async () => {
     await app?.stop();
@@ -123,31 +80,32 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
     }
   }, 60_000);
 
-  it('loops the background clip on two outputs in step with the clock, never reloading it', async () => {
-    await importInto(app.driver, 'videos', clip);
+  it('imports the clip in the background picker, and two outputs loop it in step with the clock, never reloading it', async () => {
+    // The song is selected in its tab, so the picker's choice becomes its own background.
+    await inControl(app.driver, `
+      const { state, actions } = window.__hinovaStore.getState();
+      actions.live.changeTab('louvor');
+      actions.live.selectItem(state.library.workingItems.find((item) => item.title === 'Santo').id);
+      while (!document.querySelector('[data-testid=live-panel] [data-testid=background-picker]')) await new Promise((done) => setTimeout(done, 50));
+      document.querySelector('[data-testid=live-drawer][data-open=false] button')?.click();
+      return true;`);
+    await (await app.driver.findElement(inPicker('//button[@role="tab"][contains(., "Mídia")]'))).click();
+    await (await app.driver.findElement(inPicker('//button[normalize-space(.)="Vídeos"]'))).click();
+    await importThrough(inPicker('//button[contains(., "Importar")]'), clip, app.driver);
     const copied = join(app.documents, 'HinovaPro', 'midia', 'videos', 'culto.mp4');
     await poll(() => (readdirSync(join(copied, '..')).join() === 'culto.mp4' ? true : undefined), 'o vídeo importado', 20_000);
     expect(readFileSync(copied).equals(readFileSync(clip))).toBe(true);
 
-    // The song takes the clip as its own background (what the picker's choice writes) and goes on the air.
-    await inControl(app.driver, `
+    await (await poll(async () => (await app.driver.findElements(inPicker('//button[@title="culto.mp4"]')))[0], 'o vídeo no seletor de fundo', 15_000)).click();
+    await poll(async () => (await inControl<boolean | null>(app.driver, `
       const { state, actions } = window.__hinovaStore.getState();
       const song = state.library.workingItems.find((item) => item.title === 'Santo');
-      actions.live.updateItem({ ...song, theme: { ...(song.theme ?? {}), backgroundImage: args[0], shaderId: null } });
+      if (song.theme?.backgroundImage !== args[0]) return undefined;
       actions.live.goToSlide(song.id, 0);
-      return true;`, copied);
-    const zeroAt = await poll(() => inControl<number | undefined>(app.driver, 'return window.__hinovaOutputs.state().bgVideoClock?.zeroAt;'), 'o relógio do vídeo');
+      return true;`, copied)) ?? undefined, 'o vídeo como fundo da música');
+    const zeroAt = await clockZero(app.driver);
 
-    // WebKit's driver now and then runs a script in another of the program's windows than the one
-    // switched to, so each reading says whose page it comes from and is taken again if need be.
-    const readOne = async (output: number, mark: boolean) => {
-      for (let attempt = 0; attempt < 10; attempt += 1) {
-        const reading = await readIn<Reading>(app.driver, handles[output], READ_VIDEO, mark, OUTPUT_IDS[output]);
-        if (reading.page === OUTPUT_IDS[output]) return reading;
-      }
-      throw new Error(`a página da saída ${OUTPUT_IDS[output]} não responde`);
-    };
-    const read = async (mark = false) => [await readOne(0, mark), await readOne(1, mark)];
+    const read = async (mark = false) => [await readVideo(app.driver, handles, 0, mark), await readVideo(app.driver, handles, 1, mark)];
     await poll(async () => {
       const readings = await read();
       return readings.every((reading) => reading && reading.readyState >= 2 && Math.abs(aheadOfClock(reading, zeroAt)) < OUTPUTS_APART_S) ? true : undefined;
@@ -166,8 +124,8 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
     const offClock = samples.flat().map((reading) => Math.abs(aheadOfClock(reading, zeroAt))).sort((a, b) => a - b);
     const apart = samples.map(([a, b]) => Math.abs(aheadOfClock(a, zeroAt) - aheadOfClock(b, zeroAt))).sort((a, b) => a - b);
     console.info(
-      `distância entre as saídas (s): mediana ${fixed(apart[apart.length >> 1])}, p90 ${fixed(apart[Math.floor(apart.length * 0.9)])}, máximo ${fixed(apart.at(-1)!)}; ` +
-      `distância ao relógio (s): mediana ${fixed(offClock[offClock.length >> 1])}, máximo ${fixed(offClock.at(-1)!)}`,
+      `distância entre as saídas (s): mediana ${fixed(quantile(apart, 0.5))}, p90 ${fixed(quantile(apart, 0.9))}, máximo ${fixed(apart.at(-1)!)}; ` +
+      `distância ao relógio (s): mediana ${fixed(quantile(offClock, 0.5))}, p90 ${fixed(quantile(offClock, 0.9))}, máximo ${fixed(offClock.at(-1)!)}`,
     );
     for (const output of [0, 1]) {
       const readings = samples.map((sample) => sample[output]);
@@ -178,8 +136,8 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
       expect(positions.some((position, n) => n > 0 && position < positions[n - 1] - 1), 'o vídeo não voltou ao início').toBe(true);
     }
     expect(pageLoads(), 'uma página de saída recarregou').toBe(loadsBefore);
-    // In the desktop program a gap under 0.5 s is left alone (a jump costs up to a second of
-    // decoding there), so that is all the outputs are held to; how close they stay is printed.
-    expect(apart[apart.length >> 1]).toBeLessThan(SEEK_BEYOND_S);
+    // Each loop costs a jump, so a reading now and then falls mid-correction: nine in ten are held.
+    expect(quantile(apart, 0.9)).toBeLessThan(OUTPUTS_APART_S);
+    expect(quantile(offClock, 0.9)).toBeLessThan(OUTPUTS_APART_S);
   }, 90_000);
 });

@@ -52,11 +52,12 @@ describe.skipIf(!enabled)('media tab with 500 files', () => {
 
     const painted: number[] = [];
     const thumbnails: number[] = [];
+    const stages: string[] = [];
     for (let round = 0; round < OPENS; round += 1) {
       await app.driver.navigate().refresh();
       await waitForStartup(app.driver);
       await libraryLoaded(app.driver);
-      const paint = await inControl<{ painted: number } | { error: string }>(app.driver, `
+      const paint = await inControl<{ painted: number; browser: number; cards: number } | { error: string }>(app.driver, `
         const { live } = window.__hinovaStore.getState().actions;
         live.openSchedule(arguments[0]);
         const frame = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
@@ -66,12 +67,16 @@ describe.skipIf(!enabled)('media tab with 500 files', () => {
         // What a click on the tab does (the tab control switches on pointer down).
         live.changeTab('midia');
         const deadline = performance.now() + 20000;
+        // Where the time goes: the browser's first frame (placeholders) and the listing's arrival.
+        let browser = null;
         while (!document.querySelector('[data-testid=media-file-card]')) {
           if (performance.now() > deadline) throw new Error('grade sem cartões: ' + (document.querySelector('[data-testid=media-browser]')?.textContent ?? 'sem navegador de mídia'));
+          if (browser === null && document.querySelector('[data-testid=media-browser]')) browser = performance.now() - window.__benchStarted;
           await new Promise((done) => requestAnimationFrame(done));
         }
+        const cards = performance.now() - window.__benchStarted;
         await frame();
-        return { painted: performance.now() - window.__benchStarted };
+        return { painted: performance.now() - window.__benchStarted, browser: browser ?? cards, cards };
       `, scheduleId);
       if ('error' in paint) throw new Error(paint.error);
       // Poster frames of a screenful of clips may take longer than one script may run: asked in turns.
@@ -92,6 +97,7 @@ describe.skipIf(!enabled)('media tab with 500 files', () => {
         `);
       }
       const times = { painted: paint.painted, thumbnails: filled ?? Number.NaN };
+      stages.push(`${paint.browser.toFixed(0)}/${paint.cards.toFixed(0)}`);
       painted.push(times.painted);
       thumbnails.push(times.thumbnails);
     }
@@ -111,6 +117,7 @@ describe.skipIf(!enabled)('media tab with 500 files', () => {
     ).split(',').map(Number);
     const ms = (value: number) => `${value.toFixed(0)} ms`;
     console.log(`Mídia → grade pintada, ${OPENS} aberturas a frio: p50 ${ms(percentile(painted, 50))}, p95 ${ms(percentile(painted, 95))} (${painted.map((v) => v.toFixed(0)).join(', ')})`);
+    console.log(`  por abertura, navegador no quadro / cartões no DOM (ms): ${stages.join(', ')}`);
     console.log(`Página ociosa, intervalo entre quadros: p50 ${ms(percentile(idle, 50))}, p95 ${ms(percentile(idle, 95))} (a carga da máquina)`);
     console.log(`Mídia → miniaturas em vista prontas: p50 ${ms(percentile(thumbnails, 50))}, p95 ${ms(percentile(thumbnails, 95))}`);
 

@@ -3,15 +3,60 @@
 // otherwise. Each "UPDATE_MULTI" carries a sequence number and the sender's clock
 // (performance.timeOrigin + performance.now()); each output reads the same clock in the first
 // animation frame after the new slide is in its DOM. Prints p50/p95 per output and overall,
-// and the memory of the process tree.
+// the CPU time each process of the program spent per change, and the memory of the process tree.
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { afterAll, describe, expect, it } from 'vitest';
-import { hostPid, percentile, treeMemory } from './benchFigures';
+import { hostPid, percentile, processTree, treeMemory } from './benchFigures';
 import { startDesktopApp, type DesktopApp } from './harness';
 import { inControl, outputHandle, poll, readIn } from './outputsSupport';
 
 const enabled = process.env.HINOVA_BENCH === '1' && Number(process.env.HINOVA_MONITORS ?? 1) >= 5;
 const CHANGES = Number(process.env.HINOVA_BENCH_CHANGES ?? 300);
 const KINDS = ['main', 'stage', 'lobby', 'background'] as const;
+
+interface CpuReading {
+  name: string;
+  /** Start time since boot, in clock ticks: orders the web processes as the windows were opened. */
+  started: number;
+  /** User and system time so far, in clock ticks. */
+  used: number;
+}
+
+/** CPU time used so far by each process of the tree. */
+function cpuReadings(pids: number[]): Map<number, CpuReading> {
+  const readings = new Map<number, CpuReading>();
+  for (const pid of pids) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      // The command name may hold spaces and parentheses: the fields start after its last ")".
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      readings.set(pid, { name: readFileSync(`/proc/${pid}/comm`, 'utf8').trim(), started: Number(fields[19]), used: Number(fields[11]) + Number(fields[12]) });
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return readings;
+}
+
+/**
+ * CPU milliseconds per slide change of each process between two readings: a figure that a loaded
+ * machine disturbs far less than the latencies. Web processes are numbered in the order they
+ * started (the control window's first, then the outputs as they were opened).
+ */
+function cpuPerChange(before: Map<number, CpuReading>, after: Map<number, CpuReading>, changes: number): string {
+  const tickMs = 1000 / Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }).trim());
+  const rows = [...after].filter(([pid]) => before.has(pid)).sort(([, a], [, b]) => a.started - b.started);
+  let web = 0;
+  let total = 0;
+  const parts = rows.map(([pid, reading]) => {
+    const ms = ((reading.used - before.get(pid)!.used) * tickMs) / changes;
+    total += ms;
+    const label = reading.name === 'WebKitWebProces' ? `web ${(web += 1)}` : reading.name;
+    return `${label} ${ms.toFixed(1)}`;
+  });
+  return `CPU por troca (ms): ${parts.join(', ')}; total ${total.toFixed(1)}`;
+}
 
 describe.skipIf(!enabled)('latency of a slide change to four outputs', () => {
   let app: DesktopApp;
@@ -33,6 +78,8 @@ describe.skipIf(!enabled)('latency of a slide change to four outputs', () => {
     for (const handle of handles) await readIn(app.driver, handle, 'window.__hinovaFrameLatency = []; return true');
     await new Promise((r) => setTimeout(r, 4000));
 
+    const tree = processTree(hostPid(app.home));
+    const cpuBefore = cpuReadings(tree);
     // The run outlasts a WebDriver script's time limit: it is started here and watched below.
     await inControl(app.driver, `
       const [count, transition] = args;
@@ -50,6 +97,7 @@ describe.skipIf(!enabled)('latency of a slide change to four outputs', () => {
       return true;`, CHANGES, transition);
     await poll(() => inControl<boolean>(app.driver, 'return window.__benchDone').then((done) => done || undefined), 'o fim das trocas', CHANGES * 400 + 30_000);
     await new Promise((r) => setTimeout(r, 1000));
+    const cpu = cpuPerChange(cpuBefore, cpuReadings(tree), CHANGES);
 
     const all: number[] = [];
     const rows: string[] = [];
@@ -65,6 +113,7 @@ describe.skipIf(!enabled)('latency of a slide change to four outputs', () => {
       ...rows,
       `todas      n=${all.length} p50=${percentile(all, 50).toFixed(2)} ms p95=${percentile(all, 95).toFixed(2)} ms`,
       `memória: RSS ${memory.rss} MiB, PSS ${memory.pss} MiB, ${memory.processes} processos`,
+      cpu,
       `  PSS por processo: ${[...memory.byName].map(([name, mib]) => `${name} ${Math.round(mib)} MiB`).join(', ')}`,
     ].join('\n'));
     expect(all.length).toBeGreaterThan(0);

@@ -1,7 +1,8 @@
 // Saved themes in the real program, on its throw-away Documents folder: the gallery's first use
 // creates HinovaPro/temas/temas.json holding an empty list, a theme saved from the style panel
 // is written there, after a restart it is under "Meus Temas", and deleting it leaves the empty
-// list again. The backend is a `hinova-server` of the test's own.
+// list again. Then a theme designed in the editor from the menu's "Novo Tema" is written there
+// and applied to the open schedule. The backend is a `hinova-server` of the test's own.
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -90,5 +91,29 @@ describe('saved themes in the desktop program', () => {
     await fileHolds((list) => list.length === 0);
     expect(readFileSync(themesFile, 'utf8')).toBe('[]');
     expect(await cardNames()).toEqual([]);
+  });
+
+  it('a theme designed in the editor is written to the file and applied to the whole schedule', async () => {
+    await driver.actions().sendKeys(Key.ESCAPE).perform();
+    await driver.wait(async () => (await driver.findElements(By.xpath(GALLERY))).length === 0, 5000);
+    await openScheduleNamed(driver, SCHEDULE);
+    await (await driver.findElement(By.xpath('//*[@role="menuitem" and normalize-space(.)="Temas"]'))).click();
+    await (await driver.wait(until.elementLocated(By.xpath('//*[@role="menuitem"][.//span[text()="Novo Tema"]]')), 5000)).click();
+    const name = await css(driver, 'input[placeholder="Ex: Culto Jovem Neon"]');
+    // Typing replaces the selected proposal, as an operator's first keystroke would.
+    await driver.executeScript('arguments[0].select()', name);
+    await name.sendKeys('Culto Jovem');
+    await (await button(driver, 'Fundo: #25173E | Texto: #E9D5FF')).click();
+    await (await button(driver, 'Salvar Modelo')).click();
+    const entries = await fileHolds((list) => list.some((entry) => entry.name === 'Culto Jovem'));
+    expect(entries[0]).toMatchObject({ name: 'Culto Jovem', isBuiltIn: false, theme: { backgroundColor: '#25173E', textColor: '#E9D5FF' } });
+
+    await (await button(driver, 'Editar tema', `${GALLERY}//*[@data-testid="theme-card"][@aria-label="Culto Jovem"]`)).click();
+    await (await button(driver, 'Toda a Lista')).click();
+    await driver.wait(async () => (await driver.findElements(By.xpath(GALLERY))).length === 0, 5000);
+    const applied = await driver.executeScript<string[]>(
+      'const { library } = window.__hinovaStore.getState().state; return [library.theme.backgroundColor, ...library.workingItems.map((item) => item.theme?.backgroundColor)];',
+    );
+    expect(applied).toEqual(['#25173E', '#25173E']);
   });
 });

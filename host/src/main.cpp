@@ -9,6 +9,7 @@
 
 #include "app/app_commands.hpp"
 #include "app/backend_service.hpp"
+#include "app/remote_service.hpp"
 #include "app/bridge_router.hpp"
 #include "app/host_services.hpp"
 #include "app/identity.hpp"
@@ -16,6 +17,8 @@
 #include "app/startup.hpp"
 #include "app/window_service.hpp"
 #include "backend/backend_supervisor.hpp"
+#include "remote/lan_address.hpp"
+#include "remote/phone_page.hpp"
 #include "broadcast/broadcast_commands.hpp"
 #include "core/instance_lock.hpp"
 #include "core/log.hpp"
@@ -114,6 +117,16 @@ int main(int argc, char** argv) {
   broadcast::register_broadcast_commands(router, broadcast_link, workers);
   register_window_service(router, shell);
   register_backend_service(router, workers, [&backend] { return backend->wait_for_address(); });
+  register_remote_service(
+      router, workers,
+      {.find_address = find_lan_address,
+       .open = [&backend, page = shell::backend_folder(folders) / "phone-page"](
+                   const std::string& address) -> hinova::Result<std::string> {
+         auto folder = write_phone_page(page);
+         if (!folder.ok()) return folder.error();
+         return backend->open_remote({address, kRemoteLanPort, folder.value()});
+       },
+       .close = [&backend] { backend->close_remote(); }});
   register_settings_service(router, read_service_overrides([](const char* name) { return std::getenv(name); }));
   HostServices services(router, shell, folders);
   shell.set_bridge_handler([&router](const std::string& label, const std::string& message, shell::BridgeReply reply) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <fstream>
 #include <thread>
 
@@ -88,6 +89,42 @@ TEST(BackendSupervisor, StartReturnsAtOnceAndTheAddressWaitsForASlowServer) {
   EXPECT_EQ(supervisor->address().error().code, "starting");
   ASSERT_TRUE(supervisor->wait_for_address().ok());
   EXPECT_EQ(supervisor->address().value().anon_key, "chave");
+}
+
+std::string command_line(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  std::replace(text.begin(), text.end(), '\0', ' ');
+  return text;
+}
+
+TEST(BackendSupervisor, OpensThePhoneListenerInTheRunningServerAndAgainAfterARestart) {
+  testing::TempFolder folder;
+  auto options = options_for(locate_server_binary(), folder);
+  options.port = 0;
+  auto supervisor = BackendSupervisor::start(options);
+  ASSERT_TRUE(supervisor->wait_for_address().ok()) << supervisor->address().error().message;
+
+  const auto opened = supervisor->open_remote({"127.0.0.2", 0, {}});
+  ASSERT_TRUE(opened.ok()) << opened.error().message;
+  EXPECT_TRUE(opened.value().starts_with("http://127.0.0.2:")) << opened.value();
+  const auto refused = supervisor->open_remote({"nao-e-endereco", 0, {}});
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().message, "Endereço inválido para o controle remoto: nao-e-endereco");
+
+  const pid_t first = supervisor->child_pid().value();
+  ::kill(first, SIGKILL);
+  ASSERT_TRUE(eventually([&] { return supervisor->child_pid().value_or(first) != first; }));
+  EXPECT_NE(command_line(*supervisor->child_pid()).find("--remote-listen 127.0.0.2:0"), std::string::npos);
+
+  supervisor->close_remote();
+  ASSERT_TRUE(supervisor->wait_for_address().ok());
+  const pid_t second = supervisor->child_pid().value();
+  ::kill(second, SIGKILL);
+  ASSERT_TRUE(eventually([&] { return supervisor->child_pid().value_or(second) != second; }));
+  const std::string third = command_line(*supervisor->child_pid());
+  EXPECT_NE(third.find("--control-stdin"), std::string::npos);
+  EXPECT_EQ(third.find("--remote-listen"), std::string::npos);
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST(MediaSignature, OnlyMediaExtensionsNameAKind) {
   EXPECT_EQ(media_kind_for("/docs/HinovaPro/midia/videos/clip.MOV"), MediaKind::video);
   EXPECT_EQ(media_kind_for("aviso.svg"), MediaKind::picture);
   EXPECT_EQ(media_kind_for("hino.opus"), MediaKind::audio);
+  EXPECT_EQ(media_kind_for("abertura.ogv"), MediaKind::video);
   for (const char* other : {"notas.txt", "temas.json", "hinova.db", "chave", "/a.mp4/leia-me", "tar.gz"}) {
     EXPECT_FALSE(media_kind_for(other)) << other;
   }

@@ -60,4 +60,27 @@ inline constexpr std::size_t kMaxPasswordLength = 1024;
 inline constexpr std::size_t kMaxPendingPasswordHashes = 8;
 inline constexpr std::chrono::seconds kPasswordRetryAfter{1};
 
+// The phone remote's LAN listener. The loopback listener serves only this machine; this one
+// faces every device on the church's network, so a phone gets just enough to be a remote and a
+// guesser runs out of tries long before it could find a 59-bit pairing code.
+// Open TCP connections of the LAN listener (a church's phones, each a page load and a socket).
+inline constexpr std::size_t kMaxLanConnections = 64;
+// Open WebSockets from one address (a phone needs one; a page reload briefly two).
+inline constexpr std::size_t kMaxLanSocketsPerAddress = 4;
+// Channel joins from one address in a sliding minute.
+inline constexpr std::size_t kMaxLanJoinsPerMinute = 20;
+// Joins to a code no program is serving, within kWrongCodeWindow, before the address is
+// refused for kWrongCodeLockout.
+inline constexpr std::size_t kMaxWrongCodes = 5;
+inline constexpr std::chrono::minutes kWrongCodeWindow{10};
+inline constexpr std::chrono::minutes kWrongCodeLockout{10};
+// Frames one LAN socket may send in a sliding second; a phone sends a few per tap.
+inline constexpr std::size_t kMaxLanMessagesPerSecond = 20;
+// One frame from a LAN socket; a command is a few kilobytes at most.
+inline constexpr std::size_t kMaxLanFrameBytes = 512 * 1024;
+// The phone page's files, read into memory when the listener opens.
+inline constexpr std::size_t kMaxRemotePageBytes = 16 * 1024 * 1024;
+// Addresses the LAN gate remembers (each a few hundred bytes); the idle ones are forgotten first.
+inline constexpr std::size_t kMaxLanAddressesRemembered = 4096;
+
 }  // namespace hinova::server::limits

@@ -15,6 +15,8 @@
 #include "backend_context.hpp"
 #include "http/http_session.hpp"
 #include "limits.hpp"
+#include "remote/remote_gate.hpp"
+#include "remote/remote_site.hpp"
 #include "schema.hpp"
 
 namespace hinova::server {
@@ -27,6 +29,9 @@ struct LocalBackend::Impl {
   // belong to it, so this pool must be destroyed first.
   boost::asio::thread_pool password_work{1};
   std::shared_ptr<net::Listener> listener;
+  std::mutex remote_mutex;
+  std::shared_ptr<net::Listener> remote_listener;  // guarded by remote_mutex
+  std::shared_ptr<std::atomic<bool>> remote_serving;  // guarded by remote_mutex
   std::vector<std::thread> threads;
   std::once_flag stopped;
   std::uint16_t port = 0;
@@ -41,6 +46,15 @@ Result<void> write_connection_file(const std::filesystem::path& data_dir, const 
   out << nlohmann::json{{"url", url}, {"anon_key", anon_key}}.dump(2) << "\n";
   if (!out) return Error::make("io", "Não foi possível gravar " + file.string());
   return success();
+}
+
+// Stops the LAN listener, what its open connections serve, and the phones' joined channels.
+void close_remote_locked(LocalBackend::Impl& impl) {
+  if (!impl.remote_listener) return;
+  impl.remote_serving->store(false);
+  impl.remote_listener->stop();
+  impl.remote_listener.reset();
+  impl.context->hub.close_lan_channels();
 }
 
 }  // namespace
@@ -123,8 +137,57 @@ std::string LocalBackend::url() const { return impl_->context->settings.public_u
 std::string LocalBackend::anon_key() const { return impl_->context->anon_key; }
 std::uint16_t LocalBackend::port() const { return impl_->port; }
 
+Result<std::string> LocalBackend::open_remote_listener(const std::string& host, std::uint16_t port,
+                                                       const std::filesystem::path& page_folder) {
+  boost::system::error_code address_error;
+  const auto address = boost::asio::ip::make_address(host, address_error);
+  if (address_error) return Error::make("listen", "Endereço inválido para o controle remoto: " + host);
+  auto site = RemoteSite::read(page_folder, "", impl_->context->anon_key);
+  if (!site) return site.error();
+  auto shared_site = std::make_shared<RemoteSite>(std::move(site.value()));
+
+  std::lock_guard guard(impl_->remote_mutex);
+  // The old listener gives the port back before the new one binds it.
+  close_remote_locked(*impl_);
+  BackendContext& context = *impl_->context;
+  auto listener = net::Listener::open(
+      impl_->io, {address, port}, limits::kMaxLanConnections,
+      [&context, shared_site](boost::asio::ip::tcp::socket socket, std::unique_ptr<net::ConnectionTable::Slot> slot) {
+        boost::system::error_code ec;
+        const auto peer = socket.remote_endpoint(ec);
+        // Dropping the socket closes it: no byte is read from a peer outside the private ranges.
+        if (ec || !is_private_peer(peer.address())) return;
+        std::make_shared<HttpSession>(std::move(socket), context, std::move(slot), shared_site)->run();
+      });
+  if (!listener && listener.error().code == "port_in_use") {
+    return Error::make("port_in_use", "A porta " + std::to_string(port) + " de " + host +
+                                          " já está em uso por outro programa; o controle remoto pela rede "
+                                          "local não pôde ser aberto.");
+  }
+  if (!listener) {
+    return Error::make("listen", "Não foi possível abrir o controle remoto em " + host + ":" + std::to_string(port) +
+                                     ": " + listener.error().message);
+  }
+  impl_->remote_listener = listener.value();
+  impl_->remote_serving = shared_site->serving;
+  // Port 0 picks a free one; nothing is accepted before run(), so the site is complete by then.
+  shared_site->origin = "http://" + (address.is_v6() ? "[" + host + "]" : host) + ":" +
+                        std::to_string(impl_->remote_listener->port());
+  impl_->remote_listener->run();
+  return shared_site->origin;
+}
+
+void LocalBackend::close_remote_listener() {
+  std::lock_guard guard(impl_->remote_mutex);
+  close_remote_locked(*impl_);
+}
+
 void LocalBackend::stop() {
   std::call_once(impl_->stopped, [this] {
+    {
+      std::lock_guard guard(impl_->remote_mutex);
+      if (impl_->remote_listener) impl_->remote_listener->stop();
+    }
     impl_->listener->stop();
     impl_->io.stop();
     for (auto& thread : impl_->threads) thread.join();

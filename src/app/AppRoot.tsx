@@ -33,11 +33,14 @@ import type { ProfileMenuProps } from '../shell/titleBar/TopBar';
 import type { UpdateCheck } from '../shell/titleBar/useUpdateNotice';
 import { controlServices, type ControlServices } from './controlPorts';
 import { windowLocalMedia } from './localMediaPorts';
+import { portablePorts } from './portablePorts';
 import { MediaBrowser } from '../shell/media/MediaBrowser';
 import { MediaLibraryProvider } from '../shell/media/MediaLibraryProvider';
 import { MediaSidebar } from '../shell/media/MediaSidebar';
 import { useMenuActions } from './menuActions';
+import { usePortableFileActions } from '../live/portable/usePortableFile';
 import { createControlStore } from './store/createControlStore';
+import { remotePorts } from './remotePorts';
 import type { ProjectionPorts } from '../live/projection/projectionSlice';
 import { projectionPorts } from '../shell/outputs/projectionPorts';
 import { wideScreenPorts } from '../shell/wideScreen/wideScreenPorts';
@@ -84,6 +87,8 @@ export function AppRoot({
       wideScreen: wideScreenPorts(),
       live: { showError: (message) => void showMessage(message, { kind: 'error' }) },
       bible: { sources: bibleSources, notifyError: (message) => notify.error(message) },
+      portable: portablePorts(),
+      remote: remotePorts(real),
     });
   }, [checkSession, services, projection]);
   useProjectionControl(store);
@@ -124,6 +129,10 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
     window.__hinovaMountedAt = Date.now();
     return begin();
   }, [begin]);
+  const { ensureFolders } = usePortableFileActions();
+  useEffect(() => {
+    void ensureFolders();
+  }, [ensureFolders]);
 
   return (
     <div className="fixed inset-0 bg-ground text-white">

@@ -2,6 +2,8 @@
 // an operation left out shows its entry disabled. Feedback, help and the change notes open the
 // title bar's own dialogs.
 import { useLiveActions } from '../live/control/useLive';
+import { usePortableFileActions } from '../live/portable/usePortableFile';
+import { useRemoteActions } from '../live/remote/useRemote';
 import { useThemeGalleryActions } from '../live/themes/useThemeGallery';
 import { useLayoutEditorActions } from '../live/layoutEditor/useLayoutEditor';
 import { useWorkingSet } from '../live/useWorkingSet';
@@ -25,20 +27,25 @@ export function useMenuActions({ openSchedules, openNewSchedule, newSetlist, myS
   const { closeSchedule } = useLiveActions();
   const themeGallery = useThemeGalleryActions();
   const layoutEditor = useLayoutEditorActions();
+  const portable = usePortableFileActions();
+  const remote = useRemoteActions();
   const signedIn = useAccount((state) => state.session !== null);
   const scheduleOpen = useWorkingSet((state) => state.openScheduleId !== null);
   return {
     onNewProjection: signedIn ? openNewSchedule : undefined,
     onOpenProjection: signedIn ? openSchedules : undefined,
     onCloseProjection: scheduleOpen ? closeSchedule : undefined,
+    onImportSchedule: signedIn ? () => void portable.importSchedule() : undefined,
+    onSaveSchedule: scheduleOpen ? () => void portable.save() : undefined,
+    onExportSchedule: scheduleOpen ? () => void portable.exportSchedule() : undefined,
     onNewSetlist: signedIn ? newSetlist : undefined,
     onMySetlists: signedIn ? mySetlists : undefined,
-    // Both open the gallery; a new theme is started from there.
-    onNewTheme: signedIn ? themeGallery.open : undefined,
+    onNewTheme: signedIn ? themeGallery.openNewTheme : undefined,
     onMyThemes: signedIn ? themeGallery.open : undefined,
     onOutputLayouts: signedIn ? layoutEditor.open : undefined,
     onFeedbackClick: titleBar.openFeedback,
     onHelpClick: (topic) => titleBar.showHelp(topic),
     onChangelogClick: () => titleBar.showHelp('changelog'),
+    onPhoneRemote: signedIn ? () => remote.showDialog(true) : undefined,
   };
 }

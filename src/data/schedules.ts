@@ -10,7 +10,7 @@ function isNonBlankText(value: unknown): value is string {
 }
 
 /** Only the shape is checked: three numeric parts, so "2026-13-45" passes but "amanhã" does not. */
-function isUsableDate(value: unknown): boolean {
+export function isUsableDate(value: unknown): boolean {
   if (!isNonBlankText(value) || value === 'Invalid Date') return false;
   const parts = value.split('-');
   return parts.length === 3 && parts.every((part) => part.trim() !== '' && Number.isFinite(Number(part)));

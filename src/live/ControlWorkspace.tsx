@@ -10,6 +10,8 @@ import { AddSongMount } from './songs/AddSongMount';
 import { useBibleActions } from './bible/useBible';
 import { BroadcastLinkDialog } from './broadcastLink/BroadcastLinkDialog';
 import { OutputsDialog, type OutputsDoor } from './projection/OutputsDialog';
+import { PhoneRemoteDialog } from './remote/PhoneRemoteDialog';
+import { useRemote, useRemoteActions } from './remote/useRemote';
 import { useProjection, useProjectionActions } from './projection/useProjection';
 import { LiveScreen, type MediaSlots } from './screen/LiveScreen';
 import { LyricsEditorMount } from './songEditor/LyricsEditorMount';
@@ -47,10 +49,13 @@ export function ControlWorkspace({
   const { broadcastStarted, showOutputsDialog } = useProjectionActions();
   const [linkOpen, setLinkOpen] = useState(false);
   const layoutEditor = useLayoutEditorActions();
+  const phonesConnected = useRemote((s) => s.phones.length);
+  const remote = useRemoteActions();
   const openOutputs = () => showOutputsDialog(true);
   const openDoor = (door: OutputsDoor) => {
     if (door === 'broadcastLink') setLinkOpen(true);
     if (door === 'wideScreen') onOpenWideScreen?.();
+    if (door === 'phoneRemote') remote.showDialog(true);
   };
 
   return (
@@ -67,7 +72,7 @@ export function ControlWorkspace({
       ) : (
         <WelcomeScreen onOpenSchedules={onOpenSchedules} onNewSchedule={onNewSchedule} onNewSetlist={onNewSetlist} onFeedback={onFeedback} onOpenOutputs={openOutputs} />
       )}
-      <OutputsDialog open={outputsOpen} onClose={() => showOutputsDialog(false)} onOpenDoor={openDoor} wideScreenActive={wideScreenActive} />
+      <OutputsDialog open={outputsOpen} onClose={() => showOutputsDialog(false)} onOpenDoor={openDoor} wideScreenActive={wideScreenActive} phonesConnected={phonesConnected} />
       <BibleSearchMount />
       <LyricsEditorMount />
       <AddSongMount onEditLyrics={onEditLyrics} />
@@ -75,6 +80,8 @@ export function ControlWorkspace({
       <LayoutEditorMount />
       <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startBroadcastLink} onStarted={broadcastStarted}
         onOpenLayoutEditor={layoutEditor.open} />
+      <PhoneRemoteDialog />
+      <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startBroadcastLink} onStarted={broadcastStarted} />
     </main>
   );
 }

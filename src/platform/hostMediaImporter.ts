@@ -1,7 +1,7 @@
 // The host's media import job (./mediaImport) seen as the library's MediaImporter: one job,
 // its progress and its outcome. The job's events may overtake the answer that names the job, so
 // they are kept until its id is known; other jobs' events are ignored.
-import { cancelImport, onImportDone, onImportProgress, startImport, type ImportDone, type ImportProgress as HostProgress } from './mediaImport';
+import { cancelImport, onImportDone, onImportProgress, startImport, type ImportDone, type ImportProgress } from './mediaImport';
 import type { ImportOutcome, MediaImporter } from './localMedia';
 
 const outcomeOf = (done: ImportDone): ImportOutcome => ({
@@ -14,10 +14,10 @@ export function hostMediaImporter(): MediaImporter {
   let running: string | null = null;
   return {
     async run(items, onProgress) {
-      const early: Array<HostProgress | ImportDone> = [];
+      const early: Array<ImportProgress | ImportDone> = [];
       let finish: (outcome: ImportOutcome) => void = () => {};
       const done = new Promise<ImportOutcome>((resolve) => (finish = resolve));
-      const handle = (event: HostProgress | ImportDone) => {
+      const handle = (event: ImportProgress | ImportDone) => {
         if (running === null) return void early.push(event);
         if (event.jobId !== running) return;
         if ('copied' in event) return finish(outcomeOf(event));

@@ -66,6 +66,22 @@ describe('localMedia listings', () => {
     }
   });
 
+  it('reads each folder once for a refresh of the tree and the browser together, creating nothing that exists', async () => {
+    const { disk, media } = library();
+    disk.addFile(`${ROOT}/Cultos/Natal/presepio.jpg`);
+    await media.folderTree();
+    disk.calls.length = 0;
+
+    await Promise.all([media.folderTree('', 0, true), media.list('', true), media.list('Cultos/Natal')]);
+
+    expect(disk.calls.filter((call) => call.startsWith('readDir')).sort()).toEqual(
+      ['', '/Cultos', '/Cultos/Natal', '/imagens', '/videos'].map((path) => `readDir ${ROOT}${path}`),
+    );
+    expect(disk.calls.filter((call) => call.startsWith('mkdir ') && !/\/(imagens|videos)$/.test(call))).toEqual([]);
+    expect(names((await media.list('Novos')).files)).toEqual([]);
+    expect(disk.has(`${ROOT}/Novos`)).toBe(true);
+  });
+
   it('keeps what was read before a failure halfway through a folder', async () => {
     const disk = memoryMediaDisk();
     for (const name of ['a.png', 'b.png', 'c.png']) disk.addFile(`${ROOT}/${name}`);

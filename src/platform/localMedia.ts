@@ -48,7 +48,7 @@ export interface MediaDisk {
   addressOf(path: string): Promise<string>;
 }
 
-export interface ImportProgress {
+export interface CopyProgress {
   /** Index in the items given, from 0. */
   index: number;
   name: string;
@@ -56,7 +56,7 @@ export interface ImportProgress {
   bytesTotal: number;
 }
 
-export interface ImportFailure {
+export interface CopyFailure {
   name: string;
   /** "unsupported", "no_space", or another code of the host. */
   code: string;
@@ -65,13 +65,13 @@ export interface ImportFailure {
 
 export interface ImportOutcome {
   copied: string[];
-  failed: ImportFailure[];
+  failed: CopyFailure[];
   cancelled: boolean;
 }
 
 /** The host's import job: one job at a time, copied on the host's own thread. */
 export interface MediaImporter {
-  run(items: ImportItem[], onProgress: (progress: ImportProgress) => void): Promise<ImportOutcome>;
+  run(items: ImportItem[], onProgress: (progress: CopyProgress) => void): Promise<ImportOutcome>;
   /** Stops the running job; the file being copied leaves nothing behind. */
   cancel(): Promise<void>;
 }
@@ -166,6 +166,16 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
     }
   }
 
+  /** A folder's entries; a missing folder is created first. Only a failed read costs the creation's round trip. */
+  async function readCreating(folder: string): Promise<DirEntry[]> {
+    try {
+      return await disk.readDir(folder);
+    } catch {
+      await disk.mkdir(folder);
+      return disk.readDir(folder);
+    }
+  }
+
   async function read(relativePath: string): Promise<CachedListing> {
     const rootPath = await ensureMediaRoot();
     const listed = isRootPath(relativePath) ? '' : relativePath;
@@ -176,9 +186,7 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
     let folder = rootPath;
     try {
       folder = await folderOf(rootPath, listed);
-      // The root was just ensured; every host round trip saved shows in opening the tab.
-      if (listed !== '') await disk.mkdir(folder);
-      for (const entry of await disk.readDir(folder)) {
+      for (const entry of await readCreating(folder)) {
         if (!isListedName(entry.name)) continue;
         const fullPath = entryPath(folder, entry.name);
         const relative = childRelativePath(listed, entry.name);
@@ -199,11 +207,19 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
     return cached;
   }
 
+  // A forced read asked while another forced read of that folder is under way shares it: a
+  // refresh forces the tree and the browser's folder at the same moment.
+  const forcedReads = new Map<string, Promise<CachedListing>>();
+
   async function listCached(relativePath: string, force: boolean): Promise<CachedListing> {
-    const known = force ? undefined : listings.get(relativePath);
+    const known = (force ? forcedReads : listings).get(relativePath);
     if (known) return known;
     const fresh = read(relativePath);
     listings.set(relativePath, fresh);
+    if (force) {
+      forcedReads.set(relativePath, fresh);
+      void fresh.then(() => forcedReads.get(relativePath) === fresh && forcedReads.delete(relativePath));
+    }
     return fresh;
   }
 
@@ -287,7 +303,7 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
   async function copyIn(
     sources: readonly string[],
     targetRelativePath: string,
-    onProgress: (progress: ImportProgress) => void = () => {},
+    onProgress: (progress: CopyProgress) => void = () => {},
   ): Promise<CopyInResult> {
     const refused: CopyInResult = { ok: false, copied: [], failed: [], cancelled: false };
     if (!disk.available() || !importer) return refused;

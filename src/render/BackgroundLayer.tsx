@@ -4,7 +4,7 @@
 // keeps in step with the clock of the video on the air (every output shows the same frame).
 import { useEffect, useRef } from 'react';
 import { AnimatedBackground } from './AnimatedBackground';
-import { displayAddress, hasFinalAddress, isVideoAddress } from './backgroundSource';
+import { backgroundMediaOf, displayAddress, hasFinalAddress } from './backgroundSource';
 import { useMediaResolver } from './useMediaAddress';
 import type { BackgroundVideoState, LayoutBackground, RenderMode } from '../model/layoutTypes';
 import { ShaderStill } from './ShaderStill';
@@ -81,21 +81,21 @@ export function BackgroundLayer({ background, theme, mode, bgVideoState, bgVideo
   }
 
   const shaderId = typeof theme.shaderId === 'string' && theme.shaderId !== '' ? theme.shaderId : null;
-  const picture = typeof theme.backgroundImage === 'string' && theme.backgroundImage !== '' ? theme.backgroundImage : null;
+  const media = backgroundMediaOf(theme);
   const opacity = typeof theme.backgroundImageOpacity === 'number' ? theme.backgroundImageOpacity : 1;
-  const fill = shaderId || picture ? '#000000' : theme.backgroundColor;
+  const fill = shaderId || media ? '#000000' : theme.backgroundColor;
 
   let drawn = null;
   if (shaderId && mode === 'thumb') {
     drawn = <ShaderStill key={shaderId} shaderId={shaderId} />;
   } else if (shaderId) {
-    const input = picture ? displayAddress(picture) : null;
+    const input = media ? displayAddress(media.path) : null;
     drawn = <AnimatedBackground key={`${shaderId}\u0000${input ?? ''}`} shaderId={shaderId} params={theme.shaderProps} picture={input} />;
-  } else if (picture) {
-    const address = displayAddress(picture);
-    if (!isVideoAddress(address) && !isVideoAddress(picture)) {
+  } else if (media) {
+    const address = displayAddress(media.path);
+    if (media.kind === 'picture') {
       drawn = <img src={address} alt="" draggable={false} style={{ ...COVER, opacity }} />;
-    } else if (hasFinalAddress(picture)) {
+    } else if (hasFinalAddress(media.path)) {
       // Never on a raw path: it fails to load, and the element made again on the real address
       // would restart the clip on the air.
       drawn = <BackgroundVideo key={address} address={address} opacity={opacity} live={mode === 'live'} state={bgVideoState} clock={bgVideoClock} />;

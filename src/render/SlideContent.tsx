@@ -25,7 +25,7 @@ export interface SlideContentProps {
   context?: TokenContext;
   /** Where the slide text must fit; the box the content is placed in when not given. */
   room?: FitRoom;
-  /** Anything outside the text that changes the room (the reference line). */
+  /** Anything besides the box's size that changes the room (the reference line). */
   roomKey?: string;
 }
 
@@ -58,15 +58,17 @@ const CONTENT_BOX_ROOM: FitRoom = {
   height: (box) => box.clientHeight,
 };
 
-function SlideText({ text, theme, room = CONTENT_BOX_ROOM, roomKey }: { text: string; theme: Theme; room?: FitRoom; roomKey?: string }) {
+function SlideText({ text, theme, room = CONTENT_BOX_ROOM, roomKey = '' }: { text: string; theme: Theme; room?: FitRoom; roomKey?: string }) {
   const element = useRef<HTMLDivElement>(null);
   const { factor, hidden } = useFitFactor({
     enabled: true,
-    key: [text, theme.fontSize, theme.lineHeight, theme.fontFamily, theme.letterSpacing, theme.fontWeight, roomKey].join('\u0000'),
+    key: [text, theme.fontSize, theme.lineHeight, theme.fontFamily, theme.letterSpacing, theme.fontWeight].join('\u0000'),
+    roomKey,
     text: element,
     room,
     baseSize: theme.fontSize,
     lineHeightPercent: theme.lineHeight,
+    font: { family: fontStack(theme.fontFamily), weight: fontWeightNumber(theme.fontWeight), letterSpacing: theme.letterSpacing },
   });
   const style: CSSProperties = {
     flex: 'none',

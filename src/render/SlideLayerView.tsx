@@ -27,7 +27,8 @@ function pixels(value: string): number {
   return Number.isFinite(parsed) ? parsed : 0;
 }
 
-// The room of the slide text: the layer's box less its padding and less the reference line.
+// The room of the slide text: the layer's box less its padding and less the reference line, whose
+// height follows its text and the theme's font and size.
 const SLIDE_LAYER_ROOM: FitRoom = {
   box: (text) => text.closest<HTMLElement>('[data-slide-layer]'),
   height: (box) => {
@@ -66,7 +67,7 @@ export function SlideLayerView({ layer, content, theme, context, isPreview, show
         showControls={showControls}
         context={context}
         room={SLIDE_LAYER_ROOM}
-        roomKey={reference}
+        roomKey={reference === '' ? '' : [reference, theme.fontSize, theme.fontFamily].join('\u0000')}
       />
       {reference !== '' && (
         <div

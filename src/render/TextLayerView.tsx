@@ -32,10 +32,12 @@ export function TextLayerView({ layer, theme, context }: { layer: TextLayer | Cl
   const { factor, hidden } = useFitFactor({
     enabled: layer.autoFit === true,
     key: [text, style.fontSize, style.lineHeight, style.fontFamily, style.letterSpacing, style.fontWeight].join('\u0000'),
+    roomKey: '',
     text: textElement,
     room: LAYER_BOX_ROOM,
     baseSize: style.fontSize,
     lineHeightPercent: style.lineHeight,
+    font: { family: fontStack(style.fontFamily), weight: style.fontWeight, letterSpacing: style.letterSpacing },
   });
   const padding = typeof layer.boxPadding === 'number' && layer.boxPadding > 0 ? lp(layer.boxPadding) : undefined;
 

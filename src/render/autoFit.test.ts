@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { fitFactor } from './autoFit';
+import { firstTrial, fitFactor } from './autoFit';
 import { wrappedLineCount, type TextWidths } from './textWrap';
 
 // A fake layout engine: the text's height grows with its size in whole wrapped lines.
@@ -111,29 +111,41 @@ describe('automatic fitting', () => {
   );
 
   // What the search is told besides heights: nothing, line heights, or line heights and a
-  // prediction of the wrapping, exact or made from widths a few percent off.
+  // prediction of the wrapping, exact or made from widths a few percent off; and whether it starts
+  // where the prediction fits (worked out before any layout, from the room as last measured)
+  // rather than at the base size. A room that changed since it was measured can cost text that
+  // fits one layout more than the plain search, never a factor further off.
   const hints = [
-    { name: 'from heights alone', lines: false, misjudged: undefined },
-    { name: 'with line heights', lines: true, misjudged: undefined },
-    { name: 'with an exact wrapping prediction', lines: true, misjudged: 1 },
-    { name: 'with a prediction from words 4 % too wide', lines: true, misjudged: 1.04 },
-    { name: 'with a prediction from words 4 % too narrow', lines: true, misjudged: 0.96 },
+    { name: 'from heights alone', lines: false, misjudged: undefined, start: undefined },
+    { name: 'with line heights', lines: true, misjudged: undefined, start: undefined },
+    { name: 'with an exact wrapping prediction', lines: true, misjudged: 1, start: undefined },
+    { name: 'with a prediction from words 4 % too wide', lines: true, misjudged: 1.04, start: undefined },
+    { name: 'with a prediction from words 4 % too narrow', lines: true, misjudged: 0.96, start: undefined },
+    { name: 'started from an exact prediction', lines: true, misjudged: 1, start: 1 },
+    { name: 'started from words 4 % too wide', lines: true, misjudged: 1.04, start: 1 },
+    { name: 'started from words 4 % too narrow', lines: true, misjudged: 0.96, start: 1 },
+    { name: 'started from a room since grown by 10 %', lines: true, misjudged: 1, start: 0.9 },
+    { name: 'started from a room since shrunk by 10 %', lines: true, misjudged: 1, start: 1.1 },
   ];
-  it.each(hints)('gives the plain search factor within one step over texts, boxes and fonts, $name', ({ lines, misjudged }) => {
+  it.each(hints)('gives the plain search factor within one step over texts, boxes and fonts, $name', ({ lines, misjudged, start }) => {
     let layouts = 0;
     let plainLayouts = 0;
     for (const { name, text, box, font, basePixels } of cases) {
       const plain = plainSearch(box.room, wrappedText(text, font, box.width, basePixels).measure);
       const fitted = wrappedText(text, font, box.width, basePixels);
-      const predicted = misjudged === undefined ? undefined : (factor: number) => wrappedLineCount(fitted.widths, factor * misjudged);
-      const factor = fitFactor(box.room, fitted.measure, lines ? fitted.lineHeightAt : undefined, predicted);
+      const linesAt = misjudged === undefined ? undefined : (factor: number) => wrappedLineCount(fitted.widths, factor * misjudged);
+      const lineHeightAt = lines ? fitted.lineHeightAt : undefined;
+      const first = start === undefined || !linesAt ? undefined : firstTrial(box.room * start, fitted.lineHeightAt, linesAt);
+      const factor = fitFactor(box.room, fitted.measure, { lineHeightAt, linesAt, start: first });
       expect(Math.abs(factor - plain.factor), name).toBeLessThanOrEqual(ONE_STEP);
-      expect(fitted.calls.length, name).toBeLessThanOrEqual(plain.layouts);
+      expect(fitted.calls.length, name).toBeLessThanOrEqual(Math.min(9, plain.layouts + (start === undefined || start === 1 ? 0 : 1)));
       layouts += fitted.calls.length;
       plainLayouts += plain.layouts;
     }
-    // The guesses are what make fitting cheap: most fits need two or three layouts.
-    expect(layouts / cases.length).toBeLessThan(misjudged === 1 ? 2.5 : 4);
+    // The guesses are what make fitting cheap: most fits need two or three layouts, and one or
+    // two when started where an exact prediction fits.
+    const bound = misjudged !== 1 ? 4 : start === 1 ? 1.5 : 2.5;
+    expect(layouts / cases.length).toBeLessThan(bound);
     expect(plainLayouts / cases.length).toBeGreaterThan(5);
   });
 
@@ -143,7 +155,7 @@ describe('automatic fitting', () => {
     const { width, room } = boxes.projector;
     const hymn = () => wrappedText(texts.hymn, fonts.regular, width, 160);
     const fitted = hymn();
-    const factor = fitFactor(room, fitted.measure, fitted.lineHeightAt, (f) => wrappedLineCount(fitted.widths, f));
+    const factor = fitFactor(room, fitted.measure, { lineHeightAt: fitted.lineHeightAt, linesAt: (f) => wrappedLineCount(fitted.widths, f) });
     expect(fitted.calls).toHaveLength(2);
     expect(Math.abs(factor - plainSearch(room, hymn().measure).factor)).toBeLessThanOrEqual(ONE_STEP);
   });

@@ -8,7 +8,10 @@
 // text fits. This module finds that same j with fewer layouts:
 //   - a prediction of the wrapping, when the caller gives one (from the widths of the words):
 //     the largest point at which the predicted lines fit is tried, then its neighbour above; a
-//     layout that disagrees with the prediction ends its use;
+//     layout that disagrees with the prediction ends its use. A caller that can predict before
+//     anything is laid out may start there (see firstTrial) instead of at the base size: text
+//     that overflows then costs one layout less, and whether it fits at the base size is still
+//     known from a layout, never from the prediction;
 //   - otherwise guesses from heights: text keeps its height in proportion to its size until it
 //     wraps differently, so the room over a measured height predicts j; the guess is tried,
 //     then, when it fits, the point its own height predicts (usually its neighbour above);
@@ -73,6 +76,14 @@ interface Sample {
   lines: number;
 }
 
+/** What the caller knows of the text besides its heights (see the opening comment). */
+export interface FitHints {
+  lineHeightAt?: LineHeightAt;
+  linesAt?: LinesAt;
+  /** A factor from firstTrial: laid out first, instead of the base size. */
+  start?: number;
+}
+
 /** The largest grid point below GRID at which the predicted lines fit the room; 0 when none. */
 function largestPredicted(room: number, lineHeightAt: LineHeightAt, linesAt: LinesAt): number {
   const fits = (j: number) => linesAt(factorAt(j)) * lineHeightAt(factorAt(j)) <= room;
@@ -86,13 +97,31 @@ function largestPredicted(room: number, lineHeightAt: LineHeightAt, linesAt: Lin
   return low;
 }
 
+/**
+ * The factor to lay the text out at first when the predicted wrapping does not fit at the base
+ * size: the largest point at which it does (never the 40 % floor, which the search never tries).
+ * Undefined when the text is predicted to fit as it is, which only a layout at the base size shows.
+ */
+export function firstTrial(roomHeight: number, lineHeightAt: LineHeightAt, linesAt: LinesAt): number | undefined {
+  if (!(roomHeight > 0) || linesAt(1) * lineHeightAt(1) <= roomHeight) return undefined;
+  return factorAt(Math.max(1, largestPredicted(roomHeight, lineHeightAt, linesAt)));
+}
+
 /** Trials of the text at grid points, laid out only when the line counts cannot answer. */
 function makeTrials(room: number, measure: TextMeasurer, lineHeightAt?: LineHeightAt, linesAt?: LinesAt) {
   const samples: Sample[] = [];
   // The largest point at which the predicted wrapping fits, worked out when first asked for and
-  // trusted until a layout contradicts it.
+  // trusted until a layout contradicts it (those made before it was worked out included).
   let trusted = Boolean(lineHeightAt && linesAt);
   let foreseen: number | undefined;
+  const contradicts = (sample: Sample) => foreseen !== undefined && sample.height <= room !== sample.j <= foreseen;
+  const foreseenPoint = (): number | undefined => {
+    if (trusted && foreseen === undefined && lineHeightAt && linesAt) {
+      foreseen = largestPredicted(room, lineHeightAt, linesAt);
+      if (samples.some(contradicts)) trusted = false;
+    }
+    return trusted ? foreseen : undefined;
+  };
   const lineAt = (j: number) => {
     const line = lineHeightAt?.(factorAt(j)) ?? NaN;
     return Number.isFinite(line) && line > 0 ? line : NaN;
@@ -114,10 +143,10 @@ function makeTrials(room: number, measure: TextMeasurer, lineHeightAt?: LineHeig
   const layOut = (j: number): boolean => {
     const height = measure(factorAt(j));
     const line = lineAt(j);
-    samples.push({ j, height, lines: Number.isNaN(line) ? 0 : Math.round(height / line) });
-    const fits = height <= room;
-    if (foreseen !== undefined && fits !== j <= foreseen) trusted = false;
-    return fits;
+    const sample = { j, height, lines: Number.isNaN(line) ? 0 : Math.round(height / line) };
+    samples.push(sample);
+    if (contradicts(sample)) trusted = false;
+    return height <= room;
   };
   /**
    * The grid point predicted as the last to fit, from the layouts closest to (low, high) on either
@@ -127,10 +156,8 @@ function makeTrials(room: number, measure: TextMeasurer, lineHeightAt?: LineHeig
    * below, in proportion from above.
    */
   const predicted = (low: number, high: number, rising: boolean): number => {
-    if (trusted && lineHeightAt && linesAt) {
-      foreseen ??= largestPredicted(room, lineHeightAt, linesAt);
-      return foreseen;
-    }
+    const point = foreseenPoint();
+    if (point !== undefined) return point;
     let below: Sample | undefined;
     let above: Sample | undefined;
     for (const sample of samples) {
@@ -147,21 +174,32 @@ function makeTrials(room: number, measure: TextMeasurer, lineHeightAt?: LineHeig
     return gridBelow((top * room) / above.height);
   };
   /** Whether the wrapping prediction, while trusted, says the text fits at j; else undefined. */
-  const foreseenFit = (j: number): boolean | undefined => (trusted && foreseen !== undefined ? j <= foreseen : undefined);
+  const foreseenFit = (j: number): boolean | undefined => {
+    const point = foreseenPoint();
+    return point === undefined ? undefined : j <= point;
+  };
   return { known, layOut, predicted, foreseenFit };
 }
 
+/** Where the search stands: the text fits at `low` (or low is 0) and not at `high`. */
+interface Bounds {
+  low: number;
+  high: number;
+  /** Trials left in the budget. */
+  left: number;
+  /** The last trial fitted. */
+  rising: boolean;
+}
+
 /**
- * The largest grid point in [0, GRID) at which the text fits, given that it does not fit at
- * GRID; 0 when none does (0.4 is never tried). Within one point of that when the trials run out.
+ * The largest grid point in [low, high) at which the text fits; 0 when none does (0.4 is never
+ * tried). Within one point of that when the trials run out.
  */
-function largestFitting(trials: ReturnType<typeof makeTrials>): number {
-  // Invariant: the text fits at `low` (or low is 0) and does not at `high`, and halving could
-  // narrow (low, high) down to two candidates with the trials left: high - low <= 2^(left + 1).
-  let low = 0;
-  let high = GRID;
-  let rising = false;
-  for (let left = SEARCH_STEPS; ; left -= 1) {
+function largestFitting(trials: ReturnType<typeof makeTrials>, bounds: Bounds): number {
+  // Invariant: halving could narrow (low, high) down to two candidates with the trials left:
+  // high - low <= 2^(left + 1).
+  let { low, high, rising } = bounds;
+  for (let left = bounds.left; ; left -= 1) {
     while (high - low > 1 && trials.known(low + 1) === true) low += 1;
     while (high - low > 1 && trials.known(high - 1) === false) high -= 1;
     if (high - low <= 1 || left === 0) return low;
@@ -182,12 +220,27 @@ function largestFitting(trials: ReturnType<typeof makeTrials>): number {
   }
 }
 
+/**
+ * Lays out the first trial; the bounds of the search that follows, or undefined when the text
+ * fits at the base size. Started below the base size, the budget stays that of the plain search:
+ * a start that does not fit bounds the search from above (the base size cannot fit either), and
+ * one that fits is followed by the base size only when the line counts cannot rule it out.
+ */
+function opening(trials: ReturnType<typeof makeTrials>, start: number | undefined): Bounds | undefined {
+  const first = start === undefined ? GRID : Math.min(GRID, Math.max(1, gridBelow(start)));
+  if (first === GRID) return trials.layOut(GRID) ? undefined : { low: 0, high: GRID, left: SEARCH_STEPS, rising: false };
+  if (!trials.layOut(first)) return { low: 0, high: first, left: SEARCH_STEPS, rising: false };
+  if (trials.known(GRID) === false) return { low: first, high: GRID, left: SEARCH_STEPS, rising: true };
+  return trials.layOut(GRID) ? undefined : { low: first, high: GRID, left: SEARCH_STEPS - 1, rising: false };
+}
+
 /** The fit factor in [0.4, 1]; text is never enlarged. */
-export function fitFactor(roomHeight: number, measure: TextMeasurer, lineHeightAt?: LineHeightAt, linesAt?: LinesAt): number {
+export function fitFactor(roomHeight: number, measure: TextMeasurer, { lineHeightAt, linesAt, start }: FitHints = {}): number {
   if (!(roomHeight > 0)) return 1;
   const trials = makeTrials(roomHeight, measure, lineHeightAt, linesAt);
-  if (trials.layOut(GRID)) return 1;
-  const best = factorAt(largestFitting(trials));
+  const bounds = opening(trials, start);
+  if (!bounds) return 1;
+  const best = factorAt(largestFitting(trials, bounds));
   // A 3 % margin below the largest size found to fit keeps rounding in the layout engine from
   // clipping the last line.
   return Math.max(MIN_FIT_FACTOR, SAFETY_MARGIN * best);

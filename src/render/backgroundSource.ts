@@ -6,7 +6,9 @@
 
 // The one video rule of the program (the media library's), so a background, a media slide and a
 // library card agree on what plays as video.
-export { isVideoAddress } from '../model/media';
+import { isVideoAddress } from '../model/media';
+
+export { isVideoAddress };
 
 export type MediaAddressResolver = (pathOrAddress: string) => string;
 
@@ -38,6 +40,23 @@ export const currentMediaAddressResolver = (): MediaAddressResolver => localReso
 
 /** False while `pathOrAddress` is a local path whose address is still to come. */
 export const hasFinalAddress = (pathOrAddress: string): boolean => !resolverAwaited || PASS_THROUGH.test(pathOrAddress);
+
+export interface BackgroundMedia {
+  /** As stored in the theme: a local path or an address. */
+  path: string;
+  kind: 'picture' | 'video';
+}
+
+/**
+ * The theme's background picture or video, or null when it has none (a blank path is none). It
+ * is a video when its stored path or the address it is drawn from says so, so the outputs, the
+ * thumbnails, the picker and the video clock agree on every background.
+ */
+export function backgroundMediaOf(theme: { backgroundImage?: unknown }): BackgroundMedia | null {
+  const path = theme.backgroundImage;
+  if (typeof path !== 'string' || path.trim() === '') return null;
+  return { path, kind: isVideoAddress(path) || isVideoAddress(displayAddress(path)) ? 'video' : 'picture' };
+}
 
 /** The address to display a background, media slide or image layer. */
 export function displayAddress(pathOrAddress: string): string {

@@ -1,7 +1,7 @@
 // What the theme gallery shows: which entries a filter and a search keep, how the filters are
 // counted, the one-line summary under a card's name and the measures of a card's preview.
 // Entries arrive in the store's order (built-ins, then saved themes newest first) and keep it.
-import { isVideoAddress } from './backgroundSource';
+import { backgroundMediaOf } from './backgroundSource';
 import type { SavedThemeEntry } from './builtinThemes';
 import type { Theme } from '../model/theme';
 
@@ -42,7 +42,8 @@ export type BackgroundKind = 'Shader' | 'Vídeo' | 'Imagem' | 'Cor';
 /** What the preview draws first: an effect, else a picture or video, else the colour. */
 export function backgroundKind(theme: Theme): BackgroundKind {
   if (theme.shaderId) return 'Shader';
-  if (theme.backgroundImage) return isVideoAddress(theme.backgroundImage) ? 'Vídeo' : 'Imagem';
+  const media = backgroundMediaOf(theme);
+  if (media) return media.kind === 'video' ? 'Vídeo' : 'Imagem';
   return 'Cor';
 }
 

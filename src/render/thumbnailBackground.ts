@@ -1,7 +1,7 @@
 // What a theme thumbnail draws behind its text: the still of the animated background, else the
 // background picture or video (its first frame) at the picture opacity, else the colour alone.
 // As on the outputs, a still or picture stands on black, so the thumbnail shows what is projected.
-import { displayAddress, isVideoAddress } from './backgroundSource';
+import { backgroundMediaOf, displayAddress } from './backgroundSource';
 import type { Theme } from '../model/theme';
 
 export type ThumbnailBackground =
@@ -21,11 +21,7 @@ function opacityOf(value: unknown): number {
 export function thumbnailBackground(theme: Partial<Theme>): ThumbnailBackground {
   const shaderId = text(theme.shaderId);
   if (shaderId) return { kind: 'still', fill: UNDER_PICTURE, shaderId };
-  const picture = text(theme.backgroundImage);
-  if (picture) {
-    const address = displayAddress(picture);
-    const kind = isVideoAddress(address) || isVideoAddress(picture) ? 'video' : 'picture';
-    return { kind, fill: UNDER_PICTURE, address, opacity: opacityOf(theme.backgroundImageOpacity) };
-  }
+  const media = backgroundMediaOf(theme);
+  if (media) return { kind: media.kind, fill: UNDER_PICTURE, address: displayAddress(media.path), opacity: opacityOf(theme.backgroundImageOpacity) };
   return { kind: 'colour', fill: text(theme.backgroundColor) ?? NO_COLOUR };
 }

@@ -9,17 +9,21 @@
 // out yet, or mounted hidden) cannot be fitted; the text is then hidden rather than painted at
 // its base size, and fitted as soon as the box gets a size.
 //
-// Text that must shrink is measured once more, without a new layout: the widths of its words,
-// from which the search predicts where it wraps at each size (see textWrap and autoFit).
+// Text that must shrink is measured once more, on a canvas rather than in a layout: the widths of
+// its words, from which the search predicts where it wraps at each size (see textWrap, autoFit).
+// In a box measured before, that prediction is made before anything is laid out, and text
+// predicted to overflow is laid out first at the size its predicted wrapping fits rather than at
+// its base size; the base size is laid out afterwards only when the line counts cannot rule it out.
 //
 // Fits are remembered for the whole page (see FitMemo). A box that has been measured once keeps
 // the description of its size, so the next text in it is looked up before anything is laid out;
 // a box that changes size is seen by the resize observer, which fits again.
 import { useLayoutEffect, useState, type RefObject } from 'react';
-import { fitFactor } from './autoFit';
+import { firstTrial, fitFactor, type LineHeightAt } from './autoFit';
 import { FitMemo } from './fitMemo';
 import { wrappedLineCount, type TextWidths } from './textWrap';
 import { lp } from './units';
+import { measuredWords } from './wordWidths';
 
 /** Where the text must fit. */
 export interface FitRoom {
@@ -29,16 +33,28 @@ export interface FitRoom {
   height: (box: HTMLElement) => number;
 }
 
+/** The typeface the text is drawn in, as its style gives it. */
+export interface FitFont {
+  /** A CSS font-family list. */
+  family: string;
+  weight: number;
+  /** In layout pixels; it does not scale with the fit. */
+  letterSpacing: number;
+}
+
 export interface FitTarget {
   enabled: boolean;
   /** Changes whenever what the text looks like changes, its base size included. */
   key: string;
+  /** Changes whenever the room changes while its box keeps its size (a reference line under it). */
+  roomKey: string;
   text: RefObject<HTMLElement | null>;
   room: FitRoom;
   /** Font size at factor 1, in layout pixels. */
   baseSize: number;
   /** Line height in percent of the font size; lets the search skip trials it can already answer. */
   lineHeightPercent: number;
+  font: FitFont;
 }
 
 export interface Fit {
@@ -47,11 +63,16 @@ export interface Fit {
   hidden: boolean;
 }
 
-/** The last measured size of a box, and the text that decides a fit in it besides the text. */
+/** The last measured size of a box, and what about it besides the text decides a fit. */
 interface BoxSize {
   width: number;
   height: number;
   key: string;
+  pixelsPerLayoutPixel: number;
+  /** Width the text wraps in. */
+  wrapWidth: number;
+  /** The room last read in this box, and the room key it was read under. */
+  room?: { key: string; height: number };
 }
 
 // Enough for every slide of a long service on a few surfaces.
@@ -59,49 +80,41 @@ const MEMO_LIMIT = 512;
 const memo = new FitMemo(MEMO_LIMIT);
 const boxSizes = new WeakMap<HTMLElement, BoxSize>();
 
+// Whether this engine gives each line box its line height cut to whole pixels (WebKit does;
+// Chromium keeps fractions): learnt from the first text laid out, so that line counts and the
+// predicted wrapping give heights as the engine lays them out.
+let wholePixelLines: boolean | undefined;
+
+function learnLineRounding(height: number, line: number): void {
+  const fraction = line % 1;
+  if (wholePixelLines !== undefined || fraction < 0.1 || fraction > 0.9) return;
+  const lines = Math.round(height / line);
+  if (lines < 2) return;
+  wholePixelLines = Math.abs(height - lines * Math.floor(line)) < Math.abs(height - lines * line);
+}
+
 const hasSize = (box: HTMLElement | null): box is HTMLElement => box !== null && box.clientWidth > 0 && box.clientHeight > 0;
 
 /** Read while the layout is clean: what about the box, besides the text, decides a fit. */
-function measureBox(box: HTMLElement, pixelsPerLayoutPixel: number): BoxSize {
+function measureBox(box: HTMLElement, text: HTMLElement, pixelsPerLayoutPixel: number): BoxSize {
   const style = getComputedStyle(box);
   const across = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
   const down = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
   const width = box.clientWidth;
   const height = box.clientHeight;
-  return { width, height, key: [width, height, across, down, pixelsPerLayoutPixel.toFixed(5)].join(' ') };
+  const key = [width, height, across, down, pixelsPerLayoutPixel.toFixed(5)].join(' ');
+  return { width, height, key, pixelsPerLayoutPixel, wrapWidth: text.clientWidth };
 }
 
-/**
- * The widths of the text's words at the size it is laid out at now, read while the layout is
- * clean; none when the element holds anything but one text.
- */
-function wordWidths(element: HTMLElement): TextWidths | undefined {
+/** The widths of the text's words at base size; none when the element holds anything but one text. */
+function wordWidths(element: HTMLElement, font: FitFont, size: BoxSize, basePixels: number): TextWidths | undefined {
   const node = element.firstChild;
-  if (!(node instanceof Text) || node.nextSibling || element.offsetWidth === 0) return undefined;
-  // Ranges measure on screen, after any transform (a slide zooming in); the box does not.
-  const scale = element.getBoundingClientRect().width / element.offsetWidth;
-  const range = document.createRange();
-  const width = (start: number, end: number) => {
-    range.setStart(node, start);
-    range.setEnd(node, end);
-    return range.getBoundingClientRect().width / scale;
-  };
-  const text = node.data;
-  const spaceAt = text.indexOf(' ');
-  const space = spaceAt >= 0 ? width(spaceAt, spaceAt + 1) : 0;
-  let offset = 0;
-  const lines = text.split('\n').map((line) =>
-    line.split(' ').map((word) => {
-      const start = offset;
-      // Past the word and the space, or after a line's last word the line break, that follows it.
-      offset += word.length + 1;
-      return word === '' ? 0 : width(start, start + word.length);
-    }),
-  );
-  return { lines, space, box: element.clientWidth };
+  if (!(node instanceof Text) || node.nextSibling) return undefined;
+  const letterSpacingPixels = font.letterSpacing * size.pixelsPerLayoutPixel;
+  return measuredWords(node.data, { family: font.family, weight: font.weight, sizePixels: basePixels, letterSpacingPixels }, size.wrapWidth);
 }
 
-export function useFitFactor({ enabled, key, text, room, baseSize, lineHeightPercent }: FitTarget): Fit {
+export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, lineHeightPercent, font }: FitTarget): Fit {
   const [fit, setFit] = useState<Fit>({ factor: 1, hidden: false });
   const [fontsVersion, setFontsVersion] = useState(0);
 
@@ -128,6 +141,11 @@ export function useFitFactor({ enabled, key, text, room, baseSize, lineHeightPer
     }
     const box = room.box(element);
     const sizeFor = (factor: number) => lp(baseSize * factor);
+    const lineHeightFrom = (basePixels: number): LineHeightAt => (trial) => {
+      const line = basePixels * trial * (lineHeightPercent / 100);
+      return wholePixelLines ? Math.floor(line) : line;
+    };
+    const memoKey = (size: BoxSize) => `${key}\u0001${roomKey}\u0001${size.key}`;
     let lastHeight = 0;
     let lastWidth = 0;
     // The style is written here as well as rendered, so that a fit made from an observer lands
@@ -140,7 +158,15 @@ export function useFitFactor({ enabled, key, text, room, baseSize, lineHeightPer
     const remembered = (size: BoxSize) => {
       lastWidth = size.width;
       lastHeight = size.height;
-      return memo.get(`${key}\u0001${size.key}`);
+      return memo.get(memoKey(size));
+    };
+    /** In a box measured before: the widths of the words, and where to lay the text out first. */
+    const predictedStart = (size: BoxSize) => {
+      if (size.room?.key !== roomKey) return undefined;
+      const basePixels = size.pixelsPerLayoutPixel * baseSize;
+      const widths = wordWidths(element, font, size, basePixels);
+      if (!widths) return undefined;
+      return { widths, start: firstTrial(size.room.height, lineHeightFrom(basePixels), (trial) => wrappedLineCount(widths, trial)) };
     };
     const fitNow = () => {
       const known = box ? boxSizes.get(box) : undefined;
@@ -149,30 +175,36 @@ export function useFitFactor({ enabled, key, text, room, baseSize, lineHeightPer
         apply({ factor: quick, hidden: false });
         return;
       }
+      const guess = known && predictedStart(known);
+      let laidOutAt = guess?.start ?? 1;
+      element.style.fontSize = sizeFor(laidOutAt);
       if (!hasSize(box)) {
         apply({ factor: 1, hidden: true });
         return;
       }
-      element.style.fontSize = sizeFor(1);
-      const baseHeight = element.offsetHeight;
-      const basePixels = parseFloat(getComputedStyle(element).fontSize) || 0;
-      const size = measureBox(box, basePixels / baseSize);
+      let laidOutHeight = element.offsetHeight;
+      const basePixels = (parseFloat(getComputedStyle(element).fontSize) || 0) / laidOutAt;
+      learnLineRounding(laidOutHeight, basePixels * laidOutAt * (lineHeightPercent / 100));
+      const size = measureBox(box, element, basePixels / baseSize);
       boxSizes.set(box, size);
       let factor = remembered(size);
       if (factor === undefined) {
         const roomHeight = room.height(box);
-        const widths = baseHeight > roomHeight ? wordWidths(element) : undefined;
+        size.room = { key: roomKey, height: roomHeight };
+        const widths = guess?.widths ?? (laidOutHeight > roomHeight ? wordWidths(element, font, size, basePixels) : undefined);
         factor = fitFactor(
           roomHeight,
           (trial) => {
-            if (trial === 1) return baseHeight;
-            element.style.fontSize = sizeFor(trial);
-            return element.offsetHeight;
+            if (trial !== laidOutAt) {
+              element.style.fontSize = sizeFor(trial);
+              laidOutAt = trial;
+              laidOutHeight = element.offsetHeight;
+            }
+            return laidOutHeight;
           },
-          (trial) => basePixels * trial * (lineHeightPercent / 100),
-          widths && ((trial) => wrappedLineCount(widths, trial)),
+          { lineHeightAt: lineHeightFrom(basePixels), linesAt: widths && ((trial) => wrappedLineCount(widths, trial)), start: guess?.start },
         );
-        memo.set(`${key}\u0001${size.key}`, factor);
+        memo.set(memoKey(size), factor);
       }
       apply({ factor, hidden: false });
     };
@@ -185,9 +217,9 @@ export function useFitFactor({ enabled, key, text, room, baseSize, lineHeightPer
     });
     observer.observe(box);
     return () => observer.disconnect();
-    // `room` is fixed per component and `baseSize` is part of `key`; listing them would refit on
-    // every render.
-  }, [enabled, key, fontsVersion]);
+    // `room` is fixed per component, `baseSize` and `font` are part of `key`; listing them would
+    // refit on every render.
+  }, [enabled, key, roomKey, fontsVersion]);
 
   return enabled ? fit : { factor: 1, hidden: false };
 }

@@ -2,40 +2,96 @@ import { render } from '@testing-library/react';
 import { useRef } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { useVideoLockStep } from './useVideoLockStep';
-import { sharedNow } from './videoClock';
+import { sharedNow, type BgVideoClock } from './videoClock';
 
-function Player({ clock }: { clock: { zeroAt: number; pausedAt: number | null } }) {
+const shell = vi.hoisted(() => ({ on: false }));
+vi.mock('../platform/bridge', async (original) => ({ ...(await original<object>()), isShell: () => shell.on }));
+
+function Player({ clock }: { clock: BgVideoClock }) {
   const video = useRef<HTMLVideoElement>(null);
   useVideoLockStep(video, clock);
   return <video ref={video} />;
 }
 
-/** A 10 s video whose jump to 2 s never finishes, as WebKitGTK's player now and then does. */
-function stuckVideo(element: HTMLVideoElement): number[] {
-  const seeks: number[] = [];
+interface FakePlayer {
+  seeks: number[];
+  calls: string[];
+}
+
+/** A 10 s video at `position`, seeking as `seeking` says; records jumps and pause/play. */
+function fakePlayer(element: HTMLVideoElement, position: () => number, seeking = false): FakePlayer {
+  const player: FakePlayer = { seeks: [], calls: [] };
   Object.defineProperties(element, {
     readyState: { value: 2 },
     duration: { value: 10 },
-    seeking: { value: true },
-    currentTime: { get: () => 2, set: (to: number) => seeks.push(to) },
+    seeking: { value: seeking },
+    currentTime: { get: position, set: (to: number) => player.seeks.push(to) },
+    pause: { value: () => player.calls.push('pause') },
+    play: { value: () => (player.calls.push('play'), Promise.resolve()) },
   });
-  return seeks;
+  return player;
 }
 
-afterEach(() => vi.useRealTimers());
+/** Mounts a player on `clock` (first on a neighbour clock, so the hook checks the faked element at once). */
+function mount(clock: BgVideoClock, position: () => number, seeking = false) {
+  const view = render(<Player clock={{ ...clock, zeroAt: clock.zeroAt + 1 }} />);
+  const player = fakePlayer(view.container.querySelector('video')!, position, seeking);
+  view.rerender(<Player clock={clock} />);
+  return { ...view, player };
+}
+
+afterEach(() => {
+  vi.useRealTimers();
+  shell.on = false;
+});
 
 describe('lock-step of a player whose jump never finishes', () => {
   it('leaves a jump under way alone, then makes it again on the clock', () => {
     vi.useFakeTimers();
-    const clock = { zeroAt: sharedNow() - 3_000, pausedAt: null };
-    const { container, rerender } = render(<Player clock={{ ...clock, zeroAt: clock.zeroAt + 1 }} />);
-    const seeks = stuckVideo(container.querySelector('video')!);
-    rerender(<Player clock={clock} />);  // checked again, now on the stuck element
+    const { player } = mount({ zeroAt: sharedNow() - 3_000, pausedAt: null }, () => 2, true);
 
     vi.advanceTimersByTime(1_000);
-    expect(seeks).toEqual([]);
+    expect(player.seeks).toEqual([]);
     vi.advanceTimersByTime(750);
-    expect(seeks).toHaveLength(1);
-    expect(seeks[0]).toBeCloseTo(4.5, 1);  // 3 s in when the clock began, 1.5 s later
+    expect(player.seeks).toHaveLength(1);
+    expect(player.seeks[0]).toBeCloseTo(4.5, 1);  // 3 s in when the clock began, 1.5 s later
+  });
+});
+
+describe('lock-step in the desktop program (jumps and pauses, no rate)', () => {
+  it('pauses a player ahead for its lead and plays it on; a new clock mid-pause plays it at once', () => {
+    shell.on = true;
+    vi.useFakeTimers();
+    const clock = { zeroAt: sharedNow() - 3_000, pausedAt: null };
+    const { player } = mount(clock, () => 3.2);
+    expect(player.calls).toEqual(['pause']);
+    vi.advanceTimersByTime(150);
+    expect(player.calls).toEqual(['pause']);
+    vi.advanceTimersByTime(60);
+    expect(player.calls).toEqual(['pause', 'play']);
+
+    const second = mount(clock, () => 3.2 + (sharedNow() - clock.zeroAt) / 1000 - 3);
+    vi.advanceTimersByTime(100);
+    expect(second.player.calls).toEqual(['pause']);
+    second.rerender(<Player clock={{ ...clock, zeroAt: clock.zeroAt - 500 }} />);
+    expect(second.player.calls.slice(0, 2)).toEqual(['pause', 'play']);
+  });
+
+  it('jumps a player behind past the clock, and learns from where the jump landed', () => {
+    shell.on = true;
+    vi.useFakeTimers();
+    const zeroAt = sharedNow() - 3_000;
+    const onClock = () => (sharedNow() - zeroAt) / 1000;
+    let landed = 2;
+    const { player } = mount({ zeroAt, pausedAt: null }, () => landed);
+    expect(player.seeks).toHaveLength(1);
+    const firstLead = player.seeks[0] - onClock();
+    expect(firstLead).toBeGreaterThan(0.1);
+
+    // It landed 0.7 s behind the clock (a loaded machine): the next jump aims 0.7 s further on.
+    landed = onClock() + 0.25 - 0.7;
+    vi.advanceTimersByTime(250);
+    expect(player.seeks).toHaveLength(2);
+    expect(player.seeks[1] - onClock()).toBeCloseTo(firstLead + 0.7, 2);
   });
 });

@@ -23,11 +23,19 @@ describe('lock-step correction of a 10 s looping video', () => {
     expect(lockStepCorrection(clock, now, { position, length: 10 })).toEqual(correction);
   });
 
-  it('without rate changes a small gap is left alone, a large one still jumps, a paused player still meets its place', () => {
-    expect(lockStepCorrection(running, at(3), { position: 3.2, length: 10 }, false)).toEqual({ kind: 'rate', rate: 1 });
-    expect(lockStepCorrection(running, at(3), { position: 4, length: 10 }, false)).toEqual({ kind: 'seek', to: 3 });
-    expect(lockStepCorrection(running, at(30.25), { position: 10, length: 10 }, false)).toEqual({ kind: 'seek', to: 0.25 });
-    expect(lockStepCorrection(clockPaused(running, at(4)), at(60), { position: 4.2, length: 10 }, false)).toEqual({ kind: 'seek', to: 4 });
+  // Where rate changes stall: wait out a lead, jump ahead by the jump's cost (0.3 s) when behind.
+  const jumps = { by: 'jump', seekLatency: 0.3 } as const;
+  it.each([
+    ['in step', running, at(3), 3.02, { kind: 'rate', rate: 1 }],
+    ['a little ahead waits for the clock', running, at(3), 3.2, { kind: 'hold', seconds: 0.2 }],
+    ['a little behind jumps past the clock by the cost', running, at(3), 2.8, { kind: 'seek', to: 3.3 }],
+    ['far ahead jumps back, past the clock by the cost', running, at(3), 4, { kind: 'seek', to: 3.3 }],
+    ['the jump wraps round the loop', running, at(9.9), 9.5, { kind: 'seek', to: 0.2 }],
+    ['held on its last frame after the clock wrapped jumps on', running, at(30.25), 10, { kind: 'seek', to: 0.55 }],
+    ['paused: jumps straight to the paused position', clockPaused(running, at(4)), at(60), 4.2, { kind: 'seek', to: 4 }],
+  ] as const)('jumping only: %s', (_, clock, now, position, correction) => {
+    const near = Object.fromEntries(Object.entries(correction).map(([key, value]) => [key, typeof value === 'number' ? expect.closeTo(value, 9) : value]));
+    expect(lockStepCorrection(clock, now, { position, length: 10 }, jumps)).toEqual(near);
   });
 
   it('does nothing while the length is unknown', () => {

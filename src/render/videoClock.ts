@@ -5,9 +5,10 @@
 // distance modulo its length) or, while paused, the position it stands at. Each player corrects
 // itself to it every 250 ms: a large gap is jumped, a small one closed by playing slightly faster
 // or slower, so nobody sees a jump during the service. Where a rate change stalls the player
-// (WebKitGTK 2.50 reports the video paused and then advances it in half-second jumps), small gaps
-// are left alone: players started on one clock stay close, and only a large gap is jumped. Pure.
-import { isVideoAddress } from './backgroundSource';
+// (WebKitGTK 2.50 reports the video paused and then advances it in half-second jumps), a player
+// ahead waits for the clock (paused for its lead), and one behind jumps ahead of the clock by
+// what a jump costs it, so it lands on the clock rather than behind it. Pure.
+import { backgroundMediaOf } from './backgroundSource';
 
 export interface BgVideoClock {
   /** The instant (ms on the shared time base) when position 0 played. */
@@ -28,8 +29,10 @@ export const RATE_NUDGE = 0.05;
 const AT_END_S = 0.05;
 
 /** The theme's background video, or null when its background is not a video. */
-export const backgroundVideoOf = (theme: { backgroundImage?: string | null }): string | null =>
-  theme.backgroundImage && isVideoAddress(theme.backgroundImage) ? theme.backgroundImage : null;
+export function backgroundVideoOf(theme: { backgroundImage?: string | null }): string | null {
+  const media = backgroundMediaOf(theme);
+  return media?.kind === 'video' ? media.path : null;
+}
 
 /** The shared time base in milliseconds. */
 export const sharedNow = (): number => performance.timeOrigin + performance.now();
@@ -60,7 +63,16 @@ export const clockTarget = (clock: BgVideoClock, now: number, length: number): n
 
 export type LockStepCorrection =
   | { kind: 'seek'; to: number }
-  | { kind: 'rate'; rate: number };
+  | { kind: 'rate'; rate: number }
+  /** Pause for `seconds`, then play on: the clock catches up with a player that ran ahead. */
+  | { kind: 'hold'; seconds: number };
+
+/**
+ * How a player closes a small gap: by its rate, or (where rate changes stall) by waiting when
+ * ahead and by jumping when behind, to the clock's place `seekLatency` seconds on, the time the
+ * player takes to show a frame after a jump.
+ */
+export type Nudge = { by: 'rate' } | { by: 'jump'; seekLatency: number };
 
 export interface PlayerReading {
   /** The player's `currentTime`. */
@@ -69,28 +81,40 @@ export interface PlayerReading {
   length: number;
 }
 
+const hasLength = (length: number) => length > 0 && Number.isFinite(length);
+
 /**
- * What a player does to meet the clock. The gap is measured the short way round the loop, so a
- * player at 0.1 s and a clock at 9.9 s of a 10 s video are 0.2 s apart, not 9.8 s. A paused
- * player only jumps (a rate moves nothing). With `useRate` false (players whose rate changes
- * stall) a playing player only jumps beyond `SEEK_BEYOND_S` and leaves a smaller gap alone: a
- * jump costs up to a second of decoding there, so jumping at every small gap would keep it
- * jumping for good.
+ * How far (s) a player stands ahead of the clock, negative when behind, measured the short way
+ * round the loop: a player at 0.1 s and a clock at 9.9 s of a 10 s video are 0.2 s apart, not
+ * 9.8 s. NaN while the length is unknown.
  */
-export function lockStepCorrection(clock: BgVideoClock, now: number, player: PlayerReading, useRate = true): LockStepCorrection {
+export function aheadOfClock(clock: BgVideoClock, now: number, player: PlayerReading): number {
+  if (!hasLength(player.length)) return Number.NaN;
+  const ahead = wrap(player.position - clockTarget(clock, now, player.length), player.length);
+  return ahead > player.length / 2 ? ahead - player.length : ahead;
+}
+
+/**
+ * What a player does to meet the clock. A paused player only jumps, straight to its place (a
+ * rate moves nothing, and nothing plays on while it decodes). A playing one further off than
+ * `SEEK_BEYOND_S` jumps; nearer, it closes the gap as `nudge` says.
+ */
+export function lockStepCorrection(clock: BgVideoClock, now: number, player: PlayerReading, nudge: Nudge = { by: 'rate' }): LockStepCorrection {
   const { position, length } = player;
-  if (!(length > 0) || !Number.isFinite(length)) return { kind: 'rate', rate: 1 };
+  if (!hasLength(length)) return { kind: 'rate', rate: 1 };
   const target = clockTarget(clock, now, length);
-  let ahead = wrap(position - target, length);
-  if (ahead > length / 2) ahead -= length;
+  const ahead = aheadOfClock(clock, now, player);
+  if (clock.pausedAt !== null) return Math.abs(ahead) < IN_STEP_WITHIN_S ? { kind: 'rate', rate: 1 } : { kind: 'seek', to: target };
+  const latency = nudge.by === 'jump' ? nudge.seekLatency : 0;
+  const jump: LockStepCorrection = { kind: 'seek', to: wrap(target + latency, length) };
   // WebKitGTK holds a looping video on its last frame for a second or more before it starts
   // again; waiting for that to become a large gap would freeze the picture on every loop.
-  if (clock.pausedAt === null && position >= length - AT_END_S && target < length / 2) return { kind: 'seek', to: target };
+  if (position >= length - AT_END_S && target < length / 2) return jump;
   const gap = Math.abs(ahead);
   if (gap < IN_STEP_WITHIN_S) return { kind: 'rate', rate: 1 };
-  if (gap > SEEK_BEYOND_S || clock.pausedAt !== null) return { kind: 'seek', to: target };
-  if (!useRate) return { kind: 'rate', rate: 1 };
-  return { kind: 'rate', rate: ahead > 0 ? 1 - RATE_NUDGE : 1 + RATE_NUDGE };
+  if (gap > SEEK_BEYOND_S) return jump;
+  if (nudge.by === 'rate') return { kind: 'rate', rate: ahead > 0 ? 1 - RATE_NUDGE : 1 + RATE_NUDGE };
+  return ahead > 0 ? { kind: 'hold', seconds: ahead } : jump;
 }
 
 /** A clock received in a frame, repaired; null when it is not one. */

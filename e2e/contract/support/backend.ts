@@ -6,11 +6,13 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
-import { createClient, type SupabaseClient } from '@supabase/supabase-js';
+import { createClient, type RealtimeChannel, type SupabaseClient } from '@supabase/supabase-js';
 
 export interface Backend {
   url: string;
   anonKey: string;
+  /** The phone remote's LAN listener, when started with --remote-listen. */
+  remoteUrl?: string;
   dataDir: string;
   /** Lines the server wrote to stderr (confirmation links, errors). */
   stderr: string[];
@@ -47,11 +49,13 @@ export async function startBackend(extraArgs: string[] = []): Promise<Backend> {
       reject(new Error(`hinova-server saiu com código ${code}: ${stderr.join('\n')}`));
     });
   });
-  const { url, anon_key: anonKey } = JSON.parse(first) as { url: string; anon_key: string };
+  const report = JSON.parse(first) as { url: string; anon_key: string; remote_url?: string };
+  const { url, anon_key: anonKey, remote_url: remoteUrl } = report;
 
   return {
     url,
     anonKey,
+    remoteUrl,
     dataDir,
     stderr,
     pid: child.pid!,
@@ -101,4 +105,14 @@ export async function waitFor(predicate: () => boolean, ms = 5000, what = 'condi
 
 export function sleep(ms: number): Promise<void> {
   return new Promise((r) => setTimeout(r, ms));
+}
+
+/** Subscribes `channel`, resolving on SUBSCRIBED and rejecting on an error or a timeout. */
+export function subscribe(channel: RealtimeChannel): Promise<void> {
+  return new Promise((resolve, reject) => {
+    channel.subscribe((status, error) => {
+      if (status === 'SUBSCRIBED') resolve();
+      if (status === 'CHANNEL_ERROR' || status === 'TIMED_OUT') reject(error ?? new Error(status));
+    });
+  });
 }

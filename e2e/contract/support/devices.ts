@@ -33,6 +33,7 @@ function behindLink(inner: SyncBackend, link: { state: LinkState }, timings: Tim
     insert: request(inner.insert),
     remove: request(inner.remove),
     upload: request(inner.upload),
+    updateFilePath: request(inner.updateFilePath),
     subscribe: (userId, onChange) => inner.subscribe(userId, (change) => link.state === 'up' && onChange(change)),
   };
 }

@@ -20,7 +20,8 @@ using Clock = std::chrono::steady_clock;
 
 struct Launched {
   pid_t pid = -1;
-  int report_fd = -1;  // read end of the child's stdout
+  int report_fd = -1;   // read end of the child's stdout
+  int control_fd = -1;  // write end of the child's stdin
 };
 
 // fork + exec with the child's stdout on a pipe. Between fork and exec only async-signal-safe
@@ -31,11 +32,16 @@ Result<Launched> launch(const std::vector<std::string>& arguments) {
   argv.push_back(nullptr);
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) return Error::make("io", "pipe falhou");
+  int control[2];
+  if (::pipe2(control, O_CLOEXEC) != 0) {
+    ::close(report[0]);
+    ::close(report[1]);
+    return Error::make("io", "pipe falhou");
+  }
   const pid_t parent = ::getpid();
   const pid_t pid = ::fork();
   if (pid < 0) {
-    ::close(report[0]);
-    ::close(report[1]);
+    for (const int fd : {report[0], report[1], control[0], control[1]}) ::close(fd);
     return Error::make("io", "fork falhou");
   }
   if (pid == 0) {
@@ -46,6 +52,7 @@ Result<Launched> launch(const std::vector<std::string>& arguments) {
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     ::dup2(report[1], STDOUT_FILENO);
+    ::dup2(control[0], STDIN_FILENO);
     // No descriptor of the host (its instance lock, its listeners, the web views' sockets)
     // may live on in the server.
     ::syscall(SYS_close_range, 3u, ~0u, 0u);
@@ -53,7 +60,8 @@ Result<Launched> launch(const std::vector<std::string>& arguments) {
     ::_exit(127);
   }
   ::close(report[1]);
-  return Launched{pid, report[0]};
+  ::close(control[0]);
+  return Launched{pid, report[0], control[1]};
 }
 
 // The first line the child writes, within `timeout`; nothing when it ends or stays silent.
@@ -138,12 +146,16 @@ void BackendSupervisor::supervise() {
 }
 
 void BackendSupervisor::run_once() {
-  const std::vector<std::string> arguments = {options_.server_binary.string(), "--data-dir", options_.data_dir.string(),
-                                              "--host",  "127.0.0.1",  "--port", std::to_string(options_.port)};
+  std::vector<std::string> arguments = {options_.server_binary.string(), "--data-dir", options_.data_dir.string(),
+                                        "--host",  "127.0.0.1",  "--port", std::to_string(options_.port), "--control-stdin"};
   Launched child;
   {
     std::lock_guard lock(mutex_);
     if (stopping_) return;
+    if (remote_) {
+      arguments.insert(arguments.end(), {"--remote-listen", remote_->host + ":" + std::to_string(remote_->port),
+                                         "--remote-page", remote_->page_folder.string()});
+    }
     auto launched = launch(arguments);
     if (!launched.ok()) {
       log_error("Não foi possível iniciar o servidor local de dados:", launched.error().message);
@@ -156,9 +168,10 @@ void BackendSupervisor::run_once() {
   }
 
   const auto report = first_line(child.report_fd, options_.start_timeout);
-  ::close(child.report_fd);
   {
     std::lock_guard lock(mutex_);
+    control_fd_ = child.control_fd;
+    answer_fd_ = child.report_fd;
     const auto parsed = report ? nlohmann::json::parse(*report, nullptr, false) : nlohmann::json();
     if (parsed.is_object() && parsed.value("url", nlohmann::json()).is_string() &&
         parsed.value("anon_key", nlohmann::json()).is_string()) {
@@ -173,10 +186,68 @@ void BackendSupervisor::run_once() {
   int status = 0;
   while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
   }
-  std::lock_guard lock(mutex_);
+  std::scoped_lock lock(control_, mutex_);
+  ::close(control_fd_);
+  ::close(answer_fd_);
+  control_fd_ = answer_fd_ = -1;
   child_ = 0;
   changed_.notify_all();
   if (!stopping_) log_error("O servidor local de dados parou:", describe_exit(status));
+}
+
+Result<std::string> BackendSupervisor::ask_child(const std::string& line) {
+  int control_fd = -1;
+  int answer_fd = -1;
+  {
+    std::lock_guard lock(mutex_);
+    control_fd = control_fd_;
+    answer_fd = answer_fd_;
+  }
+  const auto unavailable = Error::make("unavailable", "O servidor local de dados não está em funcionamento.");
+  if (control_fd < 0) return unavailable;
+  const std::string request = line + "\n";
+  // MSG_NOSIGNAL does not exist for pipes: a child that just died must not take the host with
+  // it through SIGPIPE, so the write goes out with the signal blocked and any pending one eaten.
+  sigset_t pipe_signal, previous;
+  sigemptyset(&pipe_signal);
+  sigaddset(&pipe_signal, SIGPIPE);
+  ::pthread_sigmask(SIG_BLOCK, &pipe_signal, &previous);
+  const bool written = ::write(control_fd, request.data(), request.size()) == static_cast<ssize_t>(request.size());
+  if (!written) {
+    const timespec now{};
+    ::sigtimedwait(&pipe_signal, nullptr, &now);
+  }
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  if (!written) return unavailable;
+  const auto answer = first_line(answer_fd, options_.control_timeout);
+  if (!answer) return unavailable;
+  return *answer;
+}
+
+Result<std::string> BackendSupervisor::open_remote(const RemoteListen& listen) {
+  std::lock_guard serial(control_);
+  const auto answer = ask_child(nlohmann::json{{"remoteListen", listen.host + ":" + std::to_string(listen.port)},
+                                               {"page", listen.page_folder.string()}}
+                                    .dump());
+  if (!answer) return answer.error();
+  const auto parsed = nlohmann::json::parse(answer.value(), nullptr, false);
+  if (!parsed.is_object() || !parsed.value("remoteListen", nlohmann::json()).is_string()) {
+    const auto reason = parsed.is_object() ? parsed.value("error", nlohmann::json()) : nlohmann::json();
+    return Error::make("remote", reason.is_string() ? reason.get<std::string>()
+                                                    : "O servidor local não abriu o controle remoto.");
+  }
+  std::lock_guard lock(mutex_);
+  remote_ = listen;
+  return parsed["remoteListen"].get<std::string>();
+}
+
+void BackendSupervisor::close_remote() {
+  std::lock_guard serial(control_);
+  {
+    std::lock_guard lock(mutex_);
+    remote_.reset();
+  }
+  (void)ask_child(R"({"remoteListen":null})");
 }
 
 std::filesystem::path locate_server_binary() {

@@ -16,6 +16,11 @@
 // the supervisor owns the child. The destructor asks the server to stop (SIGTERM), kills it
 // after stop_timeout, and joins the thread. The child also receives SIGTERM if the host dies
 // without running the destructor. address() and child_pid() may be called from any thread.
+//
+// The phone remote's LAN listener lives in the server too (it shares the server's realtime
+// hub). open_remote()/close_remote() ask the running child over its stdin (`--control-stdin`)
+// and read its one-line answer; the wish is remembered, so a restarted server opens the listener
+// again from its command line. Both block up to control_timeout: call them from a worker.
 
 #include <sys/types.h>
 
@@ -46,6 +51,14 @@ struct BackendSupervisorOptions {
   std::chrono::seconds stable_run{30};
   std::chrono::seconds start_timeout{10};
   std::chrono::seconds stop_timeout{3};
+  std::chrono::seconds control_timeout{5};
+};
+
+// Where the LAN listener should listen and which folder holds the phone page.
+struct RemoteListen {
+  std::string host;
+  std::uint16_t port = 0;
+  std::filesystem::path page_folder;
 };
 
 class BackendSupervisor {
@@ -61,11 +74,18 @@ class BackendSupervisor {
   // The running child's process id, or nothing between two runs.
   std::optional<pid_t> child_pid() const;
 
+  // Opens (or moves) the LAN listener; answers its origin "http://<host>:<port>", or the
+  // server's reason in Portuguese.
+  Result<std::string> open_remote(const RemoteListen& listen);
+  void close_remote();
+
  private:
   explicit BackendSupervisor(BackendSupervisorOptions options);
   void supervise();
   // One run of the child: launch, read its report, wait for its exit.
   void run_once();
+  // Sends one request line to the running child and reads its answer line.
+  Result<std::string> ask_child(const std::string& line);
 
   const BackendSupervisorOptions options_;
   mutable std::mutex mutex_;
@@ -74,6 +94,10 @@ class BackendSupervisor {
   bool reported_ = false;                  // guarded by mutex_; the first run reported or failed
   pid_t child_ = 0;                        // guarded by mutex_; 0 between runs
   Result<BackendAddress> address_;         // guarded by mutex_
+  int control_fd_ = -1;                    // guarded by mutex_; the child's stdin, -1 between runs
+  int answer_fd_ = -1;                     // guarded by mutex_; the child's stdout after its report
+  std::optional<RemoteListen> remote_;     // guarded by mutex_; what a restarted child reopens
+  std::mutex control_;                     // one request to the child at a time; taken before mutex_
   std::thread thread_;
 };
 

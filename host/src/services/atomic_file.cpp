@@ -58,12 +58,22 @@ class TempFile {
   bool renamed_ = false;
 };
 
+// A temporary file is named ".<target name>.tmp-" and mkstemp's six characters.
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::string_view kTempUnique = "XXXXXX";
+
 }  // namespace
+
+bool is_replacement_temp_name(std::string_view file_name) {
+  const auto mark = file_name.rfind(kTempMark);
+  return file_name.starts_with('.') && mark != std::string_view::npos && mark > 1 &&
+         file_name.size() - mark == kTempMark.size() + kTempUnique.size();
+}
 
 Result<void> replace_file(const fs::path& target, const ContentWriter& write_content, const BeforeRename& before_rename) {
   const fs::path folder = target.parent_path();
   if (target.filename().empty()) return Error::make("invalid", "Caminho de arquivo inválido: " + target.string());
-  std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+  std::string pattern = (folder / ("." + target.filename().string() + std::string(kTempMark) + std::string(kTempUnique))).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return io_error("Não foi possível criar arquivo temporário para", target, errno);
   TempFile temp(fd, pattern);

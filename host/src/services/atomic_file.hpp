@@ -27,6 +27,10 @@ using BeforeRename = std::function<Result<void>()>;
 Result<void> replace_file(const std::filesystem::path& target, const ContentWriter& write_content,
                           const BeforeRename& before_rename = {});
 
+// True for the name of a temporary file that replace_file() makes: what a crash or a power cut
+// between its creation and its rename leaves behind.
+bool is_replacement_temp_name(std::string_view file_name);
+
 // Replaces `target`'s content with `text`.
 Result<void> write_text_file(const std::filesystem::path& target, std::string_view text,
                              const BeforeRename& before_rename = {});

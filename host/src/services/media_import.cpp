@@ -49,15 +49,13 @@ Result<Head> read_head(const fs::path& source) {
   return head;
 }
 
-// replace_file()'s temporary files (".<name>.tmp-XXXXXX") that a crash or a power cut left
-// behind in the media folder: hidden from listings, but each as large as the copy it held.
+// replace_file()'s temporary files that a crash or a power cut left behind in the media folder:
+// hidden from listings, but each as large as the copy it held.
 void remove_crash_leftovers(const fs::path& media_root) {
   std::error_code error;
   for (fs::recursive_directory_iterator it(media_root, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    const auto mark = name.rfind(".tmp-");
     std::error_code ignored;
-    if (name.starts_with('.') && mark != std::string::npos && name.size() - mark == 11 && it->is_regular_file(ignored)) {
+    if (is_replacement_temp_name(it->path().filename().string()) && it->is_regular_file(ignored)) {
       fs::remove(it->path(), ignored);
     }
   }

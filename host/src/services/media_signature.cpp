@@ -11,21 +11,6 @@ namespace hinova::host {
 
 namespace {
 
-struct KindEntry {
-  std::string_view extension;
-  MediaKind kind;
-};
-
-constexpr std::array kKinds{
-    KindEntry{"png", MediaKind::picture},  KindEntry{"jpg", MediaKind::picture},  KindEntry{"jpeg", MediaKind::picture},
-    KindEntry{"gif", MediaKind::picture},  KindEntry{"webp", MediaKind::picture}, KindEntry{"bmp", MediaKind::picture},
-    KindEntry{"svg", MediaKind::picture},  KindEntry{"mp4", MediaKind::video},    KindEntry{"webm", MediaKind::video},
-    KindEntry{"mov", MediaKind::video},    KindEntry{"m4v", MediaKind::video},    KindEntry{"mkv", MediaKind::video},
-    KindEntry{"avi", MediaKind::video},    KindEntry{"mp3", MediaKind::audio},    KindEntry{"m4a", MediaKind::audio},
-    KindEntry{"aac", MediaKind::audio},    KindEntry{"ogg", MediaKind::audio},    KindEntry{"oga", MediaKind::audio},
-    KindEntry{"opus", MediaKind::audio},   KindEntry{"wav", MediaKind::audio},    KindEntry{"flac", MediaKind::audio},
-};
-
 bool has_at(std::string_view head, std::size_t offset, std::string_view bytes) {
   return head.size() >= offset + bytes.size() && head.substr(offset, bytes.size()) == bytes;
 }
@@ -81,10 +66,11 @@ bool audio(std::string_view head) {
 }  // namespace
 
 std::optional<MediaKind> media_kind_for(std::string_view path) {
-  const std::string extension = extension_of(path);
-  const auto found = std::ranges::find(kKinds, extension, &KindEntry::extension);
-  if (found == kKinds.end()) return std::nullopt;
-  return found->kind;
+  const std::string_view type = media_type_for(path);
+  if (type.starts_with("image/")) return MediaKind::picture;
+  if (type.starts_with("video/")) return MediaKind::video;
+  if (type.starts_with("audio/")) return MediaKind::audio;
+  return std::nullopt;
 }
 
 bool content_fits(MediaKind kind, std::string_view head) {

@@ -15,9 +15,9 @@ enum class MediaKind { picture, video, audio };
 // How many leading bytes content_fits() looks at; an SVG may open with a long XML prologue.
 inline constexpr std::size_t kSignatureBytes = 4096;
 
-// The kind named by the extension of a file name or path (case-insensitive): pictures .png .jpg
-// .jpeg .gif .webp .bmp .svg, videos .mp4 .webm .mov .m4v .mkv .avi, audio .mp3 .m4a .aac .ogg
-// .oga .opus .wav .flac; nothing for any other name.
+// The kind named by the extension of a file name or path (case-insensitive), read from the
+// host's one table of media types (core/media_types.hpp): an image, video or audio type names
+// its kind (.png .jpg .svg …, .mp4 .webm .mkv …, .mp3 .ogg .flac …); nothing for any other name.
 std::optional<MediaKind> media_kind_for(std::string_view path);
 
 // True when `head`, a file's first bytes (up to kSignatureBytes of them, fewer for a short

@@ -54,8 +54,9 @@ class HashTicket {
 }  // namespace
 
 HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, BackendContext& context,
-                         std::unique_ptr<net::ConnectionTable::Slot> slot)
-    : stream_(std::move(socket)), context_(context), slot_(std::move(slot)) {}
+                         std::unique_ptr<net::ConnectionTable::Slot> slot,
+                         std::shared_ptr<const RemoteSite> lan_site)
+    : stream_(std::move(socket)), context_(context), slot_(std::move(slot)), lan_site_(std::move(lan_site)) {}
 
 void HttpSession::run() {
   slot_->on_evict([weak = weak_from_this()] {
@@ -90,6 +91,7 @@ void HttpSession::on_header(beast::error_code ec) {
     return send(json_response(status::request_header_fields_too_large, {{"message", "Request headers too large"}}),
                 true);
   if (ec) return close();
+  if (lan_site_) return on_lan_header();
   const auto& header = header_parser_->get();
 
   if (beast::websocket::is_upgrade(header)) {
@@ -116,6 +118,36 @@ void HttpSession::on_header(beast::error_code ec) {
   stream_.expires_after(limits::kBodyReadTimeout);
   if (upload) return read_upload();
   read_body(limit);
+}
+
+void HttpSession::on_lan_header() {
+  if (!lan_site_->serving->load()) return close();
+  const auto& header = header_parser_->get();
+  const Request head(header.base());
+  if (!beast::websocket::is_upgrade(header)) {
+    // No LAN route reads a body: one that came along closes the connection after the answer.
+    const bool has_body = header_parser_->content_length().value_or(0) > 0 || header_parser_->chunked();
+    return send(finish_response(head, handle_remote_http(head, *lan_site_)), has_body || !head.keep_alive());
+  }
+  const auto target = parse_target(header.target());
+  if (!target || target->path != "/realtime/v1/websocket") {
+    return send(json_response(status::not_found, {{"message", "Not found"}}), true);
+  }
+  auto claims = api_key_claims(head, *target, context_.jwt);
+  if (!claims || claims.value().role != "anon") {
+    return send(json_response(status::unauthorized, {{"message", "Invalid API key"}}), true);
+  }
+  boost::system::error_code ec;
+  const std::string address = stream_.socket().remote_endpoint(ec).address().to_string();
+  if (ec) return close();
+  if (!context_.hub.admit_lan_socket(address)) {
+    return send(json_response(status::too_many_requests, {{"message", "Too many connections"}}), true);
+  }
+  const auto version = target->param("vsn").value_or("1.0.0") == "2.0.0" ? PhoenixVersion::v2 : PhoenixVersion::v1;
+  stream_.expires_never();
+  std::make_shared<WebSocketSession>(stream_.release_socket(), context_, std::move(slot_), version,
+                                     std::move(claims.value()), LanPeer{address, lan_site_->serving})
+      ->run(header_parser_->release());
 }
 
 void HttpSession::read_body(std::size_t limit) {

@@ -8,6 +8,10 @@
 // answered on the context's password_work thread, at most kMaxPendingPasswordHashes at a time
 // (429 beyond); everything else inline. Lives on its own strand; owns itself through
 // shared_from_this while an operation is pending.
+//
+// A session of the LAN listener (given a RemoteSite) answers from the headers alone with
+// handle_remote_http, and upgrades only /realtime/v1/websocket with the anon key, as a LAN
+// socket of its peer's address when the hub's gate admits one more.
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
@@ -19,19 +23,21 @@
 #include "backend_context.hpp"
 #include "http/http_helpers.hpp"
 #include "http/spooled_body.hpp"
+#include "remote/remote_site.hpp"
 
 namespace hinova::server {
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
  public:
   HttpSession(boost::asio::ip::tcp::socket socket, BackendContext& context,
-              std::unique_ptr<net::ConnectionTable::Slot> slot);
+              std::unique_ptr<net::ConnectionTable::Slot> slot, std::shared_ptr<const RemoteSite> lan_site = nullptr);
   void run();
 
  private:
   void wait_for_request();
   void read_header();
   void on_header(boost::beast::error_code ec);
+  void on_lan_header();
   void read_body(std::size_t limit);
   void read_upload();
   void on_body(boost::beast::error_code ec);
@@ -50,6 +56,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   std::optional<SpooledBody> spool_;
   BackendContext& context_;
   std::unique_ptr<net::ConnectionTable::Slot> slot_;
+  const std::shared_ptr<const RemoteSite> lan_site_;
 };
 
 }  // namespace hinova::server

@@ -83,6 +83,12 @@ void RealtimeHub::handle(const std::shared_ptr<RealtimeSubscriber>& subscriber, 
   }
 
   const auto& payload = message.payload;
+  if (!member->lan_address.empty() &&
+      judge_lan_message(message.event, string_at(payload, "event").value_or(""), member->presence_meta.has_value()) ==
+          LanMessage::refuse) {
+    if (!message.ref.is_null()) subscriber->deliver(make_reply(message, "error", {{"reason", "not allowed"}}));
+    return;
+  }
   if (message.event == "phx_leave") {
     subscriber->deliver(make_reply(message, "ok", nlohmann::json::object()));
     remove_member(message.topic, subscriber.get());
@@ -107,9 +113,11 @@ void RealtimeHub::handle(const std::shared_ptr<RealtimeSubscriber>& subscriber, 
     nlohmann::json forwarded = {{"type", "broadcast"},
                                 {"event", payload["event"]},
                                 {"payload", payload.value("payload", nlohmann::json::object())}};
-    push_to_topic(message.topic, push(nullptr, message.topic, "broadcast", std::move(forwarded)),
-                  member->broadcast_self ? nullptr : subscriber.get());
+    const bool from_lan = !member->lan_address.empty();
+    const PhoenixMessage out = push(nullptr, message.topic, "broadcast", std::move(forwarded));
+    push_to_topic(message.topic, out, member->broadcast_self ? nullptr : subscriber.get(), from_lan);
     if (ack && !message.ref.is_null()) subscriber->deliver(make_reply(message, "ok", nlohmann::json::object()));
+    if (!from_lan && is_remote_topic(message.topic)) close_lan_members(message.topic, out.payload);
   } else if (message.event == "presence") {
     const std::string kind = string_at(payload, "event").value_or("");
     if (kind == "track") {
@@ -123,6 +131,7 @@ void RealtimeHub::handle(const std::shared_ptr<RealtimeSubscriber>& subscriber, 
       }
       member->presence_meta = meta;
       const std::string key = member->presence_key;
+      if (key == "host" && member->lan_address.empty() && member->claims.is_user()) gate_.note_served(message.topic);
       subscriber->deliver(make_reply(message, "ok", nlohmann::json::object()));
       push_presence_diff(message.topic, {{key, {{"metas", nlohmann::json::array({meta})}}}}, leaves);
     } else if (kind == "untrack") {
@@ -175,6 +184,10 @@ void RealtimeHub::join(const std::shared_ptr<RealtimeSubscriber>& subscriber, co
     member.presence_key = config["presence"]["key"].get<std::string>();
   }
   if (member.presence_key.empty()) member.presence_key = uuid_v4();
+  member.lan_address = subscriber->lan_address();
+  if (!member.lan_address.empty()) {
+    if (auto refusal = lan_join_refusal(member, message)) return refuse(std::move(*refusal));
+  }
 
   nlohmann::json echoed = nlohmann::json::array();
   const nlohmann::json requested = config.value("postgres_changes", nlohmann::json::array());
@@ -294,12 +307,80 @@ std::size_t RealtimeHub::channel_count() const {
   return count;
 }
 
+bool RealtimeHub::admit_lan_socket(const std::string& address) {
+  std::lock_guard guard(mutex_);
+  return gate_.admit_socket(address, clock_());
+}
+
+void RealtimeHub::release_lan_socket(const std::string& address) {
+  std::lock_guard guard(mutex_);
+  gate_.release_socket(address);
+}
+
+void RealtimeHub::close_lan_channels() {
+  std::lock_guard guard(mutex_);
+  for (const auto& [topic, members] : topics_) {
+    for (const auto& member : members) {
+      if (member.lan_address.empty()) continue;
+      if (auto subscriber = member.subscriber.lock()) subscriber->close_after_delivery();
+    }
+  }
+}
+
+std::optional<std::string> RealtimeHub::lan_join_refusal(const Member& member, const PhoenixMessage& message) {
+  const auto& config = message.payload.contains("config") ? message.payload["config"] : nlohmann::json::object();
+  LanJoin facts;
+  facts.address = member.lan_address;
+  facts.topic = message.topic;
+  facts.asks_changes = config.is_object() && config.contains("postgres_changes") &&
+                       !(config["postgres_changes"].is_array() && config["postgres_changes"].empty());
+  facts.user_token = member.claims.role != "anon";
+  facts.presence_key = member.presence_key;
+  switch (gate_.judge_join(facts, host_serves(message.topic), clock_())) {
+    case JoinVerdict::allow:
+      return std::nullopt;
+    case JoinVerdict::locked_out:
+      return "TooManyAttempts: this address is refused for a while";
+    case JoinVerdict::too_many_joins:
+      return "TooManyJoins: too many joins from this address";
+    case JoinVerdict::forbidden:
+      return "Forbidden: a remote phone joins with broadcast and presence only";
+    case JoinVerdict::kicked:
+    case JoinVerdict::wrong_code:
+      break;
+  }
+  return "UnknownCode: no program serves this code";
+}
+
+bool RealtimeHub::host_serves(const std::string& topic) const {
+  const auto it = topics_.find(topic);
+  if (it == topics_.end()) return false;
+  return std::ranges::any_of(it->second, [](const Member& m) {
+    return m.lan_address.empty() && m.claims.is_user() && m.presence_key == "host" && m.presence_meta;
+  });
+}
+
+void RealtimeHub::close_lan_members(const std::string& topic, const nlohmann::json& broadcast) {
+  const std::string event = string_at(broadcast, "event").value_or("");
+  if (event != "kick" && event != "ended") return;
+  const auto it = topics_.find(topic);
+  if (it == topics_.end()) return;
+  const nlohmann::json& body = broadcast.contains("payload") ? broadcast["payload"] : nlohmann::json::object();
+  const std::string key = event == "kick" ? string_at(body, "key").value_or("") : "";
+  if (event == "kick" && key.empty()) return;
+  for (const auto& member : it->second) {
+    if (member.lan_address.empty() || (event == "kick" && member.presence_key != key)) continue;
+    if (event == "kick") gate_.kick(member.lan_address, topic);
+    if (auto subscriber = member.subscriber.lock()) subscriber->close_after_delivery();
+  }
+}
+
 void RealtimeHub::push_to_topic(const std::string& topic, const PhoenixMessage& message,
-                                const RealtimeSubscriber* skip) {
+                                const RealtimeSubscriber* skip, bool loopback_only) {
   const auto it = topics_.find(topic);
   if (it == topics_.end()) return;
   for (const auto& member : it->second) {
-    if (member.identity == skip) continue;
+    if (member.identity == skip || (loopback_only && !member.lan_address.empty())) continue;
     if (auto subscriber = member.subscriber.lock()) subscriber->deliver(message);
   }
 }

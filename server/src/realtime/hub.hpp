@@ -12,8 +12,15 @@
 // expired; broadcasts reach every channel on the topic except the sender's own unless it asked
 // for `self`; presence diffs reach every presence-enabled channel on the topic.
 //
+// Phones on the LAN listener are subscribers with a lan_address(); the RemoteGate decides what
+// they may do (see remote/remote_gate.hpp), and their broadcasts reach only loopback channels,
+// so one phone never hears another. On a remote topic a loopback broadcast "kick" {key} closes
+// the LAN sockets of that presence key and refuses their address for the code; "ended" closes
+// every LAN socket of the topic. Both are delivered before the sockets close.
+//
 // Thread-safety: every public member may be called from any thread.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,6 +31,7 @@
 #include "auth/jwt.hpp"
 #include "realtime/phoenix_message.hpp"
 #include "realtime/row_change.hpp"
+#include "remote/remote_gate.hpp"
 #include "rest/filter.hpp"
 
 namespace hinova::server {
@@ -33,11 +41,17 @@ class RealtimeSubscriber {
   virtual ~RealtimeSubscriber() = default;
   // Queues one message for the socket. Called with the hub's lock held.
   virtual void deliver(const PhoenixMessage& message) = 0;
+  // The peer's address when it came through the LAN listener; empty for loopback peers.
+  virtual std::string lan_address() const { return {}; }
+  // Closes the socket once what was delivered so far is written. Called with the hub's lock held.
+  virtual void close_after_delivery() {}
 };
 
 class RealtimeHub {
  public:
-  explicit RealtimeHub(const JwtCodec& jwt) : jwt_(jwt) {}
+  using Clock = std::function<SteadyTime()>;
+  explicit RealtimeHub(const JwtCodec& jwt, Clock clock = std::chrono::steady_clock::now)
+      : jwt_(jwt), clock_(std::move(clock)) {}
 
   // One frame from `subscriber`, whose apikey carried `socket_claims` (the fallback when a join
   // sends no access_token).
@@ -51,6 +65,12 @@ class RealtimeHub {
   void publish(const std::vector<RowChange>& changes);
 
   std::size_t channel_count() const;
+
+  // A LAN socket opening (false: refuse it) and closing; each admitted socket is released once.
+  bool admit_lan_socket(const std::string& address);
+  void release_lan_socket(const std::string& address);
+  // The LAN listener closed: every LAN socket that joined a channel is closed.
+  void close_lan_channels();
 
  private:
   struct Binding {
@@ -70,6 +90,7 @@ class RealtimeHub {
     bool broadcast_ack = false;
     bool presence_enabled = false;
     std::string presence_key;
+    std::string lan_address;  // empty for loopback peers
     std::optional<nlohmann::json> presence_meta;  // with phx_ref
     std::vector<Binding> bindings;
   };
@@ -77,7 +98,13 @@ class RealtimeHub {
 
   void join(const std::shared_ptr<RealtimeSubscriber>& subscriber, const Claims& socket_claims,
             const PhoenixMessage& message);
-  void push_to_topic(const std::string& topic, const PhoenixMessage& message, const RealtimeSubscriber* skip);
+  // Why a LAN peer may not join with these facts, or nothing when it may.
+  std::optional<std::string> lan_join_refusal(const Member& member, const PhoenixMessage& message);
+  bool host_serves(const std::string& topic) const;
+  // A loopback "kick" or "ended" on a remote topic: closes the LAN sockets it names.
+  void close_lan_members(const std::string& topic, const nlohmann::json& broadcast);
+  void push_to_topic(const std::string& topic, const PhoenixMessage& message, const RealtimeSubscriber* skip,
+                     bool loopback_only = false);
   void push_presence_diff(const std::string& topic, const nlohmann::json& joins, const nlohmann::json& leaves);
   nlohmann::json presence_state(const Topic& members) const;
   // Removes the member, sending its presence leave; returns false when it was not joined.
@@ -86,7 +113,9 @@ class RealtimeHub {
   std::string next_presence_ref();
 
   const JwtCodec& jwt_;
+  const Clock clock_;
   mutable std::mutex mutex_;
+  RemoteGate gate_;  // guarded by mutex_
   std::map<std::string, Topic> topics_;  // guarded by mutex_
   std::uint64_t presence_counter_ = 0;   // guarded by mutex_
 };

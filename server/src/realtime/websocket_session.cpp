@@ -15,12 +15,14 @@ namespace websocket = boost::beast::websocket;
 
 WebSocketSession::WebSocketSession(boost::asio::ip::tcp::socket socket, BackendContext& context,
                                    std::unique_ptr<net::ConnectionTable::Slot> slot, PhoenixVersion version,
-                                   Claims socket_claims)
+                                   Claims socket_claims, std::optional<LanPeer> lan)
     : ws_(std::move(socket)),
       context_(context),
       slot_(std::move(slot)),
       version_(version),
-      socket_claims_(std::move(socket_claims)) {}
+      socket_claims_(std::move(socket_claims)),
+      lan_(std::move(lan)),
+      lan_messages_(limits::kMaxLanMessagesPerSecond, std::chrono::seconds(1)) {}
 
 void WebSocketSession::run(http::request<http::empty_body> upgrade) {
   websocket::stream_base::timeout timeout{};
@@ -28,12 +30,12 @@ void WebSocketSession::run(http::request<http::empty_body> upgrade) {
   timeout.idle_timeout = limits::kWebSocketIdleTimeout;
   timeout.keep_alive_pings = false;
   ws_.set_option(timeout);
-  ws_.read_message_max(limits::kMaxRealtimeMessageBytes);
+  ws_.read_message_max(lan_ ? limits::kMaxLanFrameBytes : limits::kMaxRealtimeMessageBytes);
   ws_.set_option(websocket::stream_base::decorator(
       [](websocket::response_type& response) { response.set(http::field::server, "hinova-server"); }));
   auto shared_upgrade = std::make_shared<http::request<http::empty_body>>(std::move(upgrade));
   ws_.async_accept(*shared_upgrade, [self = shared_from_this(), shared_upgrade](beast::error_code ec) {
-    if (ec) return;
+    if (ec) return self->on_closed();
     self->read_frame();
   });
 }
@@ -43,9 +45,10 @@ void WebSocketSession::read_frame() {
 }
 
 void WebSocketSession::on_frame(beast::error_code ec) {
-  if (ec) {
-    context_.hub.disconnect(this);
-    return;
+  if (ec) return on_closed();
+  if (lan_ && (!lan_->serving->load() || !lan_messages_.take(std::chrono::steady_clock::now()))) {
+    shut_down();
+    return on_closed();
   }
   const std::string_view data(static_cast<const char*>(buffer_.cdata().data()), buffer_.size());
   try {
@@ -55,7 +58,8 @@ void WebSocketSession::on_frame(beast::error_code ec) {
     // A frame the decoders and the hub did not foresee costs this socket, never the process.
     std::cerr << "hinova-server: erro ao tratar mensagem do realtime, conexão encerrada: " << error.what()
               << std::endl;
-    return shut_down();
+    shut_down();
+    return on_closed();
   }
   buffer_.consume(buffer_.size());
   read_frame();
@@ -80,8 +84,22 @@ void WebSocketSession::write_next() {
   ws_.async_write(boost::asio::buffer(queue_.front()), [self = shared_from_this()](beast::error_code ec, std::size_t) {
     if (ec) return self->shut_down();
     self->queue_.pop_front();
-    if (!self->queue_.empty() && !self->closing_) self->write_next();
+    if (!self->queue_.empty() && !self->closing_) return self->write_next();
+    if (self->queue_.empty() && self->close_when_drained_) self->shut_down();
   });
+}
+
+void WebSocketSession::close_after_delivery() {
+  // Posted after the deliveries that came before it, so the queue already holds them.
+  boost::asio::post(ws_.get_executor(), [self = shared_from_this()] {
+    if (self->queue_.empty()) return self->shut_down();
+    self->close_when_drained_ = true;
+  });
+}
+
+void WebSocketSession::on_closed() {
+  context_.hub.disconnect(this);
+  if (lan_) context_.hub.release_lan_socket(lan_->address);
 }
 
 void WebSocketSession::shut_down() {

@@ -20,6 +20,11 @@ import { themeGallerySlice, type ThemeGalleryActions, type ThemeGalleryState } f
 import { layoutEditorSlice, type LayoutEditorActions, type LayoutEditorState } from '../../live/layoutEditor/layoutEditorSlice';
 import { wideScreenSlice, type WideScreenActions, type WideScreenState } from '../../shell/wideScreen/wideScreenSlice';
 import { memoryWideScreenPorts, type WideScreenOwnPorts } from '../../shell/wideScreen/wideScreenPorts';
+import { portableSlice, type PortableActions, type PortablePorts, type PortableState } from '../../data/portable/portableSlice';
+import { remoteSlice, type RemoteActions, type RemotePorts, type RemoteState } from '../../data/remote/remoteSlice';
+import { remoteControl } from '../../live/remote/remoteControl';
+import { remoteInput } from './remoteInput';
+import { remoteStateMessage, remoteStateSummary } from '../../live/remote/remoteStateMessage';
 
 export interface ControlState {
   startup: StartupState;
@@ -35,6 +40,8 @@ export interface ControlState {
   themeGallery: ThemeGalleryState;
   layoutEditor: LayoutEditorState;
   wideScreen: WideScreenState;
+  portable: PortableState;
+  remote: RemoteState;
 }
 
 export interface ControlActions {
@@ -51,6 +58,8 @@ export interface ControlActions {
   themeGallery: ThemeGalleryActions;
   layoutEditor: LayoutEditorActions;
   wideScreen: WideScreenActions;
+  portable: PortableActions;
+  remote: RemoteActions;
 }
 
 /** Every effect the store may run, grouped by the slice that runs it. */
@@ -69,6 +78,10 @@ export interface ControlPorts {
   songs?: Pick<SongsPorts, 'client'>;
   /** The set-up store, monitors and span window; in memory and windowless unless given. */
   wideScreen?: WideScreenOwnPorts;
+  /** Files, boxes and notes of the schedule file; without them nothing is written or read. */
+  portable?: Omit<PortablePorts, 'library' | 'libraryActions'>;
+  /** The phone remote's channel, page address and LAN switch; without them it never starts. */
+  remote?: Omit<RemotePorts, 'stateMessage' | 'stateSummary' | 'handle'>;
   /** The clock of every time stamp; Date.now unless a test fixes it. */
   now?: () => number;
 }
@@ -79,6 +92,14 @@ export interface ControlStoreShape {
 }
 
 export type ControlStore = StoreApi<ControlStoreShape>;
+
+const NO_FILES: Omit<PortablePorts, 'library' | 'libraryActions'> = {
+  files: () => null,
+  dialogs: { openFile: async () => null, saveFile: async () => null, confirm: async () => false },
+  browser: { download: () => {}, pickFile: async () => null },
+  notify: { success: () => {}, error: () => {} },
+  timers: { set: (callback, ms) => setTimeout(callback, ms), clear: (handle) => clearTimeout(handle as number) },
+};
 
 const NO_PASSAGES: ReturnType<BiblePorts['sources']> = { fromApi: async () => [], fromCollection: async () => [] };
 
@@ -99,6 +120,8 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       themeGallery: themeGallerySlice.initial,
       layoutEditor: layoutEditorSlice.initial,
       wideScreen: wideScreenSlice.initial,
+      portable: portableSlice.initial,
+      remote: remoteSlice.initial,
     },
     actions: {} as ControlActions,
   }));
@@ -161,8 +184,32 @@ export function createControlStore(ports: ControlPorts): ControlStore {
   const themeGallery = mount(themeGallerySlice, undefined);
   const layoutEditor = mount(layoutEditorSlice, undefined);
   const wideScreen = mount(wideScreenSlice, { ...(ports.wideScreen ?? memoryWideScreenPorts()), projection });
-  store.setState({ actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, themeGallery, layoutEditor, wideScreen } });
+  const portable = mount(portableSlice, {
+    ...(ports.portable ?? NO_FILES),
+    library: () => store.getState().state.library,
+    libraryActions: library,
+  });
+  const handle = remoteControl({
+    library: () => store.getState().state.library,
+    libraryActions: library,
+    live,
+    projection,
+    fetchLyricsForItem: (itemId, apiId) => void songs.fetchLyricsForItem(itemId, apiId, false),
+    now,
+  });
+  const remote = mount(remoteSlice, {
+    transport: async () => null,
+    addressFor: () => '',
+    ...ports.remote,
+    stateMessage: () => remoteStateMessage(remoteInput(store.getState().state)),
+    stateSummary: () => remoteStateSummary(remoteInput(store.getState().state)),
+    handle,
+  });
+  store.setState({
+    actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, themeGallery, layoutEditor, wideScreen, portable, remote },
+  });
   followSession(store);
+  followRemote(store);
   followLibrary(store);
   return store;
 }
@@ -186,6 +233,18 @@ function followSession(store: ControlStore): void {
   });
 }
 
+/** The phone remote sees every change (a new summary pushes its state) and ends at sign-out. */
+function followRemote(store: ControlStore): void {
+  let session = store.getState().state.account.session;
+  store.subscribe(({ state, actions }) => {
+    if (state.account.session !== session) {
+      if (session && !state.account.session) actions.remote.stop();
+      session = state.account.session;
+    }
+    actions.remote.changed();
+  });
+}
+
 /**
  * Every change of the working set (edits, loads, other devices) reaches the live control, and a
  * new selected item starts the slide edits' history afresh. A schedule just opened gets its
@@ -205,5 +264,6 @@ function followLibrary(store: ControlStore): void {
     actions.live.follow();
     actions.slideEdits.follow();
     actions.songs.follow();
+    actions.portable.follow();
   });
 }

@@ -53,6 +53,13 @@ export interface LibraryActions {
   saveSchedule(schedule: Schedule, options?: { create?: boolean }): void;
   deleteSchedule(id: string): Promise<void>;
   openSchedule(id: string): void;
+  /**
+   * Opens a schedule read from a file: it replaces the one of its id (or goes first) with its
+   * deletion forgotten, and is opened as any other.
+   */
+  openImported(schedule: Schedule): void;
+  /** Where the schedule was last saved; its stamp does not move. */
+  recordFilePath(scheduleId: string, path: string): void;
   /** Back to the welcome screen; the schedule's record stays as last written. */
   closeSchedule(): void;
   /** The item the operator looks at (not what is on the air). */
@@ -113,7 +120,7 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
     const commit = (operation: (set: WorkingSet) => WorkingSet) => (engine ? engine.commit(operation) : update(operation));
     const signedIn = () => get().userId !== null;
 
-    return {
+    const actions: LibraryActions = {
       async sessionChanged(session) {
         const sync = await ready;
         const userId = session?.user.id;
@@ -205,6 +212,15 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
           };
         });
       },
+      openImported(schedule) {
+        engine?.forgetDeletion('schedules', schedule.id);
+        commit((set) => ({ ...set, schedules: [schedule, ...set.schedules.filter((old) => old.id !== schedule.id)] }));
+        actions.openSchedule(schedule.id);
+      },
+      recordFilePath(scheduleId, path) {
+        if (engine) engine.recordFilePath(scheduleId, path);
+        else update((set) => ({ ...set, schedules: set.schedules.map((entry) => (entry.id === scheduleId ? { ...entry, localFilePath: path } : entry)) }));
+      },
       closeSchedule() {
         commit((set) => ({ ...set, openScheduleId: null, workingItems: [], selectedItemId: null }));
       },
@@ -263,5 +279,6 @@ export const librarySlice: SliceDefinition<'library', WorkingSet, LibraryActions
         await (await ready).idle();
       },
     };
+    return actions;
   },
 };

@@ -28,6 +28,8 @@ export interface SyncBackend {
   upsert(table: Table, row: Row): Promise<Answer<null>>;
   insert(table: Table, row: Row): Promise<Answer<null>>;
   remove(table: Table, id: string): Promise<Answer<null>>;
+  /** Records where a schedule was last saved; no other column, and no stamp, moves. */
+  updateFilePath(scheduleId: string, path: string): Promise<Answer<null>>;
   /** Opens the realtime channel of the user's four tables; returns its removal. */
   subscribe(userId: string, onChange: (change: RowChange) => void): () => void;
   /** Uploads a file to the "media" bucket; answers its public address. */
@@ -85,6 +87,11 @@ export function supabaseSyncBackend(client: SupabaseClient): SyncBackend {
     remove: (table, id) =>
       guarded(async () => {
         const { error } = await client.from(table).delete().eq('id', id);
+        return answer(null, error);
+      }),
+    updateFilePath: (scheduleId, path) =>
+      guarded(async () => {
+        const { error } = await client.from(SCHEDULES_TABLE).update({ localFilePath: path }).eq('id', scheduleId);
         return answer(null, error);
       }),
     subscribe(userId, onChange) {

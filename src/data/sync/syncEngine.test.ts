@@ -40,6 +40,7 @@ class MemoryBackend implements SyncBackend {
   async remove(table: Table, id: string) { if (this.failing) return this.ok(null); this.rows(table).delete(id); return this.ok(null); }
   subscribe(_userId: string, onChange: (change: RowChange) => void) { this.listener = onChange; return () => (this.listener = null); }
   async upload() { return this.ok('http://x/y'); }
+  async updateFilePath(id: string, path: string) { const row = this.rows('hnv-schedules').get(id); if (row) row.localFilePath = path; return this.ok(null); }
 }
 
 function manualTimers() {
@@ -341,5 +342,35 @@ describe('the autosave held back while a schedule opens', () => {
     await settle();
     expect(savedSchedules()).toHaveLength(1);
     expect((savedSchedules()[0] as { id: number }[]).map((entry) => entry.id)).toEqual([1, 2]);
+  });
+});
+
+describe('a schedule file', () => {
+  const schedule = (extra: object = {}) => ({ id: 's', name: 'Culto', date: '2026-11-04', songs: [], theme: emptyWorkingSet().theme, createdAt: iso(T0), updatedAt: iso(T0), ...extra });
+
+  it('records its path without moving the stamp, and sends only the path (not for a local schedule)', async () => {
+    const { backend, engine, get } = setup();
+    await engine.signedIn('u');
+    engine.commit((set) => ({ ...set, schedules: [schedule(), schedule({ id: 'l', isLocal: true })] }));
+    await engine.idle();
+    const upserts = backend.upserts.length;
+    backend.rows('hnv-schedules').set('s', { id: 's' });
+    engine.recordFilePath('s', '/mnt/culto.hinv');
+    engine.recordFilePath('l', '/mnt/local.hinv');
+    await engine.idle();
+    expect(get().schedules.map((entry) => [entry.localFilePath, entry.updatedAt])).toEqual([['/mnt/culto.hinv', iso(T0)], ['/mnt/local.hinv', iso(T0)]]);
+    expect(backend.rows('hnv-schedules').get('s')).toEqual({ id: 's', localFilePath: '/mnt/culto.hinv' });
+    expect(backend.upserts).toHaveLength(upserts);
+  });
+
+  it('brought back by an import loses its tombstone and remembered deletion', async () => {
+    const { engine, store } = setup({ online: false });
+    await engine.signedIn('u');
+    engine.commit((set) => ({ ...set, schedules: [schedule()] }));
+    await engine.delete('schedules', 's', { whenOffline: 'wait' });
+    expect(store.readIdList(userKey('deleted_schedules', 'u'))).toEqual(['s']);
+    engine.forgetDeletion('schedules', 's');
+    expect(store.readIdList(userKey('deleted_schedules', 'u'))).toEqual([]);
+    expect(store.readRemoved('schedules', 'u', T0)).toEqual([]);
   });
 });

@@ -362,6 +362,35 @@ export class SyncEngine {
     });
   }
 
+  /**
+   * A schedule now lives at `path` (saved, exported or imported there). The record's stamp does
+   * not move, so no other device takes it for an edit; the cloud row gets the path only.
+   */
+  recordFilePath(id: string, path: string): void {
+    this.commit((set) => ({
+      ...set,
+      schedules: set.schedules.map((schedule) => (schedule.id === id ? { ...schedule, localFilePath: path } : schedule)),
+    }), 'system');
+    const schedule = this.current('schedules', id) as Schedule | null;
+    const backend = this.ports.backend;
+    if (!backend || !this.userId || !schedule || schedule.isLocal || !this.ports.connectivity.online()) return;
+    void this.queue.enqueue(`schedules:${id}`, async () => {
+      const answer = await backend.updateFilePath(id, path);
+      if (answer.error) this.log.warn('Erro ao atualizar localFilePath no Supabase:', answer.error.message);
+    });
+  }
+
+  /**
+   * A record comes back from outside (a file import) on purpose: its tombstone and remembered
+   * deletion go, or the next load would delete it again.
+   */
+  forgetDeletion(kind: RecordKind, id: string): void {
+    const userId = this.userId;
+    if (!userId) return;
+    this.ports.store.removeId(userKey(`deleted_${kind}`, userId), id);
+    this.ports.store.forgetRemoved(kind, userId, id, this.ports.now());
+  }
+
   /** A schedule is being opened: no autosave until its lyrics are filled, then one more second. */
   openingStarted(): void {
     this.openingGuard = true;

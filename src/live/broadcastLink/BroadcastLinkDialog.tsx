@@ -1,13 +1,12 @@
 // "Link para OBS": starts the broadcast link each time it opens, shows the address a streaming
 // mixer loads as a browser source, and hands the port on so the control window publishes from
 // then on. "Copiado" shows only once the clipboard really took the address.
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useState } from 'react';
 import { Button } from '../../lib/ui/Button';
 import { Dialog } from '../../lib/ui/Dialog';
-import { copyForOperator } from '../copyForOperator';
+import { useCopiedNote } from '../useCopiedNote';
 
 export const BROADCAST_START_FAILED = 'Não foi possível iniciar o link. Ele funciona no aplicativo instalado, e a porta 47800 precisa estar livre.';
-const COPIED_MS = 1500;
 
 export const broadcastAddress = (port: number) => `http://localhost:${port}/saida`;
 
@@ -26,8 +25,7 @@ type LinkState = { phase: 'starting' } | { phase: 'ready'; address: string } | {
 
 export function BroadcastLinkDialog({ open, onClose, start, onStarted, onOpenLayoutEditor }: BroadcastLinkDialogProps) {
   const [link, setLink] = useState<LinkState>({ phase: 'starting' });
-  const [copied, setCopied] = useState(false);
-  const copiedTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
+  const { copied, copy } = useCopiedNote();
 
   useEffect(() => {
     if (!open) return;
@@ -48,19 +46,6 @@ export function BroadcastLinkDialog({ open, onClose, start, onStarted, onOpenLay
       current = false;
     };
   }, [open, start, onStarted]);
-
-  useEffect(() => () => {
-    if (copiedTimer.current) clearTimeout(copiedTimer.current);
-  }, []);
-
-  const copy = (address: string) => {
-    void copyForOperator(address).then((done) => {
-      if (!done) return;
-      if (copiedTimer.current) clearTimeout(copiedTimer.current);
-      setCopied(true);
-      copiedTimer.current = setTimeout(() => setCopied(false), COPIED_MS);
-    });
-  };
 
   return (
     <Dialog open={open} onClose={onClose} title="Link para OBS" icon="videocam" size="medium">

@@ -18,7 +18,7 @@ import {
 import { SAMPLE_SLIDES, sampleSlide, type SampleKey } from '../../render/editors/sampleSlides';
 import { ShapeInspector } from '../../render/editors/ShapeInspector';
 import { TextInspector } from '../../render/editors/TextInspector';
-import { ChoiceField } from '../../render/editors/EditorFields';
+import { ChoiceField } from '../../render/editors/InspectorFields';
 import { newLayoutObjectId } from '../../render/layoutStore';
 import { useLive } from '../control/useLive';
 import { useConfirmBox } from './useConfirmBox';

@@ -8,6 +8,7 @@ import { IconButton } from '../../lib/ui/IconButton';
 import type { Schedule } from '../../model/records';
 import { useLiveActions } from '../control/useLive';
 import { useWorkingSet } from '../useWorkingSet';
+import { usePortableFileActions } from '../portable/usePortableFile';
 import { DeleteScheduleConfirm } from './DeleteScheduleConfirm';
 import { openingOrder } from './openingOrder';
 import { fullDateLabel, scheduleMoment } from './scheduleDates';
@@ -22,9 +23,15 @@ export interface OpenScheduleDialogProps {
 export function OpenScheduleDialog({ open, onClose }: OpenScheduleDialogProps) {
   const schedules = useWorkingSet((s) => s.schedules);
   const { openSchedule } = useLiveActions();
+  const portable = usePortableFileActions();
   const [deleting, setDeleting] = useState<Schedule | null>(null);
   const now = scheduleMoment(useToday());
   const ordered = useMemo(() => openingOrder(schedules, now), [schedules, now]);
+
+  const importFile = () => {
+    onClose();
+    void portable.importSchedule();
+  };
 
   const choose = (schedule: Schedule) => {
     openSchedule(schedule.id);
@@ -39,7 +46,14 @@ export function OpenScheduleDialog({ open, onClose }: OpenScheduleDialogProps) {
       icon="folder_open"
       size="medium"
       escapeRank="openSchedule"
-      footer={<Button onClick={onClose}>FECHAR</Button>}
+      footer={
+        <>
+          <Button icon="upload_file" onClick={importFile}>
+            IMPORTAR ARQUIVO
+          </Button>
+          <Button onClick={onClose}>FECHAR</Button>
+        </>
+      }
     >
       {ordered.length === 0 ? (
         <p className="py-8 text-center text-sm text-white/50">Nenhuma programação salva.</p>

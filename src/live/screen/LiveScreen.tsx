@@ -14,6 +14,7 @@ import { CentrePlaceholder } from './CentrePlaceholder';
 import { centreView } from './centreView';
 import { LivePanelSlot } from './LivePanelSlot';
 import { ScheduleSidebar } from './ScheduleSidebar';
+import { useUnsavedMarker } from '../portable/usePortableFile';
 
 export interface LiveScreenProps {
   schedule: Schedule;
@@ -38,10 +39,12 @@ export function LiveScreen({ schedule, onOpenOutputs, onAddVerses, onEditLyrics,
   const { changeAspectRatio } = useThemeOperations();
   const themeGallery = useThemeGalleryActions();
   const layoutEditor = useLayoutEditorActions();
+  const unsaved = useUnsavedMarker();
   return (
     <div data-testid="live-screen" className="relative flex h-full w-full overflow-hidden">
       <ScheduleSidebar
         schedule={schedule}
+        unsaved={unsaved}
         onAddVerses={onAddVerses}
         onEditLyrics={onEditLyrics}
         onSaveAsSetlist={onSaveAsSetlist}

@@ -9,6 +9,8 @@ import {
   type ThemeScope,
 } from '../../render/themeOperations';
 import { useLibraryActions, useWorkingSet } from '../useWorkingSet';
+import { usePortableFileActions } from '../portable/usePortableFile';
+import type { ThemeChange } from '../../data/library/librarySlice';
 
 export interface ThemeOperations {
   /** The selected item's effective theme, as the style controls start from it. */
@@ -33,20 +35,26 @@ function scopeOf(set: WorkingSet): ThemeScope {
 export function useThemeOperations(): ThemeOperations {
   const read = useSliceReader<WorkingSet>('library');
   const { applyThemeChange } = useLibraryActions();
+  const { resave } = usePortableFileActions();
   return useMemo(() => {
     const scope = () => scopeOf(read());
+    // A theme given to the whole schedule reaches its file at once.
+    const applyToSchedule = (change: ThemeChange) => {
+      applyThemeChange(change);
+      if (change.schedule) void resave();
+    };
     return {
       selectionTheme: () => selectionTheme(scope()),
       applyToSelection: (theme) => applyThemeChange(applyToSelection(scope(), theme, Date.now())),
-      applyToAll: () => applyThemeChange(applyToAll(scope(), Date.now())),
+      applyToAll: () => applyToSchedule(applyToAll(scope(), Date.now())),
       applySavedToSong: (theme) => applyThemeChange(applySavedThemeToSong(scope(), theme, Date.now())),
-      applySavedToSchedule: (theme) => applyThemeChange(applySavedThemeToSchedule(scope(), theme, Date.now())),
+      applySavedToSchedule: (theme) => applyToSchedule(applySavedThemeToSchedule(scope(), theme, Date.now())),
       changeAspectRatio: (ratio) => {
         const current = scope();
         applyThemeChange(applyToSelection(current, { ...selectionTheme(current), aspectRatio: ratio }, Date.now()));
       },
     };
-  }, [read, applyThemeChange]);
+  }, [read, applyThemeChange, resave]);
 }
 
 /** Whether "Aplicar a Todos" is offered: the selected item belongs to the open schedule. */

@@ -15,8 +15,8 @@ export interface ThemeCardProps {
   /** "Música"; disabled without a selected song or item. */
   onApplyToSong?: () => void;
   onApplyToSchedule: () => void;
-  /** The theme editor; the button stays disabled until it exists. */
-  onEdit?: () => void;
+  /** Opens the theme editor (a built-in as a copy). */
+  onEdit: () => void;
   onDelete: () => void;
 }
 
@@ -42,7 +42,7 @@ export function ThemeCard({ entry, onApplyToSong, onApplyToSchedule, onEdit, onD
           <h3 className="truncate text-sm font-semibold">{entry.name}</h3>
           <p className="truncate text-xs text-white/50">{cardSummary(entry.theme)}</p>
         </div>
-        <IconButton icon="edit" label={entry.isBuiltIn ? 'Editar uma cópia' : 'Editar tema'} disabled={!onEdit} onClick={onEdit} />
+        <IconButton icon="edit" label={entry.isBuiltIn ? 'Editar uma cópia' : 'Editar tema'} onClick={onEdit} />
         {!entry.isBuiltIn && <IconButton icon="delete" label="Excluir tema" onClick={onDelete} className="hover:text-danger" />}
       </div>
     </article>

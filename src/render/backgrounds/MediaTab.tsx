@@ -7,17 +7,17 @@ import { Icon } from '../../lib/ui/Icon';
 import { Tooltip } from '../../lib/ui/Tooltip';
 import type { MediaFileEntry } from '../../model/media';
 import type { BackgroundChoice, Theme } from '../../model/theme';
-import { openDialog } from '../../platform/dialogs';
 import type { AllMedia } from '../../platform/localMedia';
 import { isVideoAddress } from '../backgroundSource';
+import { importMedia, importScreen } from '../importMedia';
 import { useMediaAddress } from '../useMediaAddress';
 import { useMediaThumbnail } from '../useMediaThumbnail';
-import { importFolders, MEDIA_FOLDER, pickerTiles, tileBackground, type PickerTile } from './pickerMedia';
+import { importFolderOf, MEDIA_FOLDER, pickerTiles, tileBackground, type PickerTile } from './pickerMedia';
 import { usePickerLibrary } from './pickerMediaContext';
 import { openingMediaKind, type MediaKind } from './pickerRules';
 import { SegmentToggle } from './SegmentToggle';
 
-const IMPORT_FILTER = { name: 'Mídia', extensions: ['png', 'jpg', 'jpeg', 'gif', 'webp', 'mp4', 'mov', 'webm'] };
+const pickerImport = importScreen({ name: 'Mídia', extensions: ['png', 'jpg', 'jpeg', 'gif', 'webp', 'mp4', 'mov', 'webm'] }, 'Erro ao importar mídia no picker:');
 const LOADING_TILES = 5;
 const TILE = 'relative aspect-video overflow-hidden rounded-md border-2 outline-none focus-visible:ring-2 focus-visible:ring-accent/70';
 
@@ -102,18 +102,7 @@ export function MediaTab({ theme, scheduleMedia, onChoice }: MediaTabProps) {
   const current = theme.backgroundImage || null;
 
   const importFiles = async () => {
-    try {
-      const picked = await openDialog({ multiple: true, filters: [IMPORT_FILTER] });
-      if (!picked || picked.length === 0 || !library) return;
-      for (const [folder, paths] of Object.entries(importFolders(picked))) {
-        if (paths.length === 0) continue;
-        const outcome = await library.copyIn(paths, folder);
-        if (!outcome.ok || outcome.failed.length > 0) console.error('Erro ao importar mídia no picker:', outcome.failed);
-      }
-    } catch (error) {
-      console.error('Erro ao importar mídia no picker:', error);
-    }
-    setReads((n) => n + 1);
+    if (library && (await importMedia(library, importFolderOf, pickerImport))) setReads((n) => n + 1);
   };
 
   return (

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { MediaFileEntry } from '../../model/media';
-import { importFolders, pickerTiles, scheduleMediaOf, tileBackground } from './pickerMedia';
+import { importFolderOf, pickerTiles, scheduleMediaOf, tileBackground } from './pickerMedia';
 
 const file = (name: string, type: 'image' | 'video'): MediaFileEntry => ({
   name, relativePath: `imagens/${name}`, fullPath: `/doc/HinovaPro/midia/imagens/${name}`, url: `http://127.0.0.1:9/t/${name}`, type, ext: name.split('.').pop()!,
@@ -32,9 +32,6 @@ describe('"Mídia" tiles', () => {
 
 describe('"Importar"', () => {
   it('puts pictures in "imagens" and every other file in "videos"', () => {
-    expect(importFolders(['/a/Cruz.PNG', '/a/logo.svg', '/a/culto.mp4', '/a/estranho.xyz'])).toEqual({
-      imagens: ['/a/Cruz.PNG', '/a/logo.svg'],
-      videos: ['/a/culto.mp4', '/a/estranho.xyz'],
-    });
+    expect(['/a/Cruz.PNG', '/a/logo.svg', '/a/culto.mp4', '/a/estranho.xyz'].map(importFolderOf)).toEqual(['imagens', 'imagens', 'videos', 'videos']);
   });
 });

@@ -33,9 +33,5 @@ export function pickerTiles(library: readonly MediaFileEntry[], schedule: readon
 /** What choosing a tile stores: the file's full path, its address when it has none. */
 export const tileBackground = (tile: PickerMedia): string => tile.fullPath || tile.url;
 
-/** Pictures go to "imagens", every other file to "videos". */
-export function importFolders(paths: readonly string[]): Record<'imagens' | 'videos', string[]> {
-  const folders = { imagens: [] as string[], videos: [] as string[] };
-  for (const path of paths) folders[mediaKindOf(fileNameOf(path)) === 'image' ? 'imagens' : 'videos'].push(path);
-  return folders;
-}
+/** Where "Importar" puts a file: a picture in "imagens", every other file in "videos". */
+export const importFolderOf = (path: string): 'imagens' | 'videos' => (mediaKindOf(fileNameOf(path)) === 'image' ? 'imagens' : 'videos');

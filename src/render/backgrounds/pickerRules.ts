@@ -1,7 +1,7 @@
 // Where the background picker opens and what its toggles start on, from the theme it shows. Pure.
 import type { Theme } from '../../model/theme';
 import { effectIdOf, SHADER_PRESETS, type ShaderPreset } from '../shaderPresets';
-import { isVideoAddress } from '../backgroundSource';
+import { backgroundMediaOf } from '../backgroundSource';
 
 export type PickerTab = 'colours' | 'media' | 'shaders';
 export type OfferedCategory = 'static' | 'animated';
@@ -10,12 +10,11 @@ export type MediaKind = 'images' | 'videos';
 type Background = Pick<Theme, 'shaderId' | 'backgroundImage'>;
 
 const hasEffect = (theme: Background) => typeof theme.shaderId === 'string' && theme.shaderId !== '';
-const hasPicture = (theme: Background) => typeof theme.backgroundImage === 'string' && theme.backgroundImage !== '';
 
 /** "Shaders" for an effect (where offered), "Mídia" for a picture or video, else "Cores". */
 export function openingTab(theme: Background, offerEffects: boolean): PickerTab {
   if (offerEffects && hasEffect(theme)) return 'shaders';
-  return hasPicture(theme) ? 'media' : 'colours';
+  return backgroundMediaOf(theme) ? 'media' : 'colours';
 }
 
 /** The preset the theme's effect is, when the picker lists it. */
@@ -32,6 +31,6 @@ export function openingCategory(theme: Background): OfferedCategory {
 
 /** "Vídeos" when the background is a video, else "Imagens". */
 export const openingMediaKind = (theme: Background): MediaKind =>
-  hasPicture(theme) && isVideoAddress(theme.backgroundImage!) ? 'videos' : 'images';
+  backgroundMediaOf(theme)?.kind === 'video' ? 'videos' : 'images';
 
 export const presetsOf = (category: OfferedCategory): ShaderPreset[] => SHADER_PRESETS.filter((preset) => preset.category === category);

@@ -5,7 +5,7 @@ import { Icon } from '../../lib/ui/Icon';
 import { IconButton } from '../../lib/ui/IconButton';
 import { Menu } from '../../lib/ui/Menu';
 import { OUTPUT_KINDS, type Layout, type LayerType, type LayoutLayer } from '../../model/layoutTypes';
-import { ChoiceField } from './EditorFields';
+import { ChoiceField } from './InspectorFields';
 import { LAYER_KINDS } from './layerDefaults';
 import { atStackEnd } from './layerOperations';
 

@@ -1,6 +1,6 @@
 // The layout's own fields, shown while no layer is selected: background and overlay.
 import type { Layout } from '../../model/layoutTypes';
-import { ChoiceField, ColourField, SliderField } from './EditorFields';
+import { ChoiceField, ColourField, SliderField } from './InspectorFields';
 import { BACKGROUND_SOURCES, BLEND_MODES } from './inspectorChoices';
 import { InspectorSection as Section } from './ShapeInspector';
 

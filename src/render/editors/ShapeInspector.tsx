@@ -4,7 +4,7 @@ import { Button } from '../../lib/ui/Button';
 import type { LayoutLayer } from '../../model/layoutTypes';
 import { TOKENS } from '../tokens';
 import { FIELD_FLOORS } from './editorFields';
-import { CheckField, ChoiceField, ColourField, NumberField, SliderField } from './EditorFields';
+import { CheckField, ChoiceField, ColourField, NumberField, SliderField } from './InspectorFields';
 import { IMAGE_FITS, SHAPES } from './inspectorChoices';
 
 export interface LayerInspectorProps {

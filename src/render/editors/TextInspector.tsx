@@ -4,7 +4,7 @@ import { Button } from '../../lib/ui/Button';
 import type { ClockLayer, LayerStyle, TextLayer } from '../../model/layoutTypes';
 import { TOKENS } from '../tokens';
 import { FIELD_FLOORS, styleWithChoice, withTokenInserted } from './editorFields';
-import { CheckField, ChoiceField, ColourField, NumberField } from './EditorFields';
+import { CheckField, ChoiceField, ColourField, NumberField } from './InspectorFields';
 import { CLOCK_FORMATS, LAYER_FONTS, LAYER_WEIGHTS } from './inspectorChoices';
 import { InspectorSection as Section } from './ShapeInspector';
 

@@ -3,25 +3,16 @@
 import { useCallback, useEffect, useState } from 'react';
 import { Button } from '../../lib/ui/Button';
 import { IconButton } from '../../lib/ui/IconButton';
-import { notify } from '../../lib/ui/toast';
 import { useLiveActions } from '../../live/control/useLive';
 import type { MediaTreeFolder } from '../../model/media';
-import { openDialog, showMessage } from '../../platform/dialogs';
-import { canShowMedia } from '../../render/mediaThumbnails';
-import { IMPORT_EXTENSIONS, importMedia, type ImportScreen } from './importMedia';
+import { showMessage } from '../../platform/dialogs';
+import { importMedia, importScreen } from '../../render/importMedia';
 import { MediaFolderTree } from './MediaFolderTree';
 import { useMediaLibrary } from './MediaLibraryProvider';
 import { NewFolderDialog } from './NewFolderDialog';
 
-const PROGRESS_TOAST = 'importacao-de-midia';
-
-const importScreen: ImportScreen = {
-  pick: () => openDialog({ multiple: true, filters: [{ name: 'Mídias', extensions: IMPORT_EXTENSIONS }] }),
-  canShow: canShowMedia,
-  error: (message) => void notify.error(message),
-  progress: (message, cancel) => void notify.progress(PROGRESS_TOAST, message, { label: 'Cancelar', onClick: cancel }),
-  progressDone: () => notify.dismiss(PROGRESS_TOAST),
-};
+const IMPORT_FILTER = { name: 'Mídias', extensions: ['png', 'jpg', 'jpeg', 'gif', 'webp', 'mp4', 'webm', 'mov', 'm4v'] };
+const tabImport = importScreen(IMPORT_FILTER, 'Erro ao selecionar arquivos:');
 
 export function MediaSidebar() {
   const { media, folder, selectFolder, reloadBrowser } = useMediaLibrary();
@@ -54,7 +45,7 @@ export function MediaSidebar() {
     else await showMessage('Não foi possível criar a pasta.', { kind: 'error' });
   };
   const importFiles = async () => {
-    if (await importMedia(media, folder, importScreen)) reloadAll();
+    if (await importMedia(media, () => folder, tabImport)) reloadAll();
   };
 
   return (

@@ -13,10 +13,3 @@ export const deleteFileMessage = (name: string) =>
   `Deseja realmente excluir o arquivo "${name}" da pasta local midia/? Esta ação não poderá ser desfeita.`;
 
 export const emptyFolderText = (relativePath: string) => `Nenhuma mídia encontrada na pasta local midia/${relativePath}${relativePath ? '/' : ''}`;
-
-export const importProgressText = (index: number, total: number, name: string, percent: number) =>
-  `Importando ${index} de ${total}: ${name} — ${percent}%`;
-
-export const unsupportedFileText = (name: string) => `Não foi possível importar "${name}": formato não suportado ou arquivo corrompido.`;
-
-export const noSpaceText = (name: string) => `Espaço insuficiente no disco para importar "${name}".`;

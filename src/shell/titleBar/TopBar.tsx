@@ -51,6 +51,11 @@ export function TopBar({ checkForUpdate, ProfileMenu, ...props }: TopBarProps) {
           ))}
         {hasSession && notice && <UpdateNotice info={notice} />}
       </div>
+      {hasSession && props.onPhoneRemote && (
+        <div className="flex h-full items-center pl-2">
+          <IconButton icon="qr_code_2" label="Controle remoto" onClick={props.onPhoneRemote} />
+        </div>
+      )}
       {hasSession && ProfileMenu && (
         <div className="flex h-full items-center px-2">
           <ProfileMenu userEmail={userEmail} onLogout={onLogout} />

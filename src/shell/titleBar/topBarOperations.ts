@@ -20,6 +20,8 @@ export interface TopBarOperations {
   onHelpClick?: (topic: HelpTopic) => void;
   onChangelogClick?: () => void;
   onLogout?: () => void;
+  /** The QR button: opens "Controle remoto". */
+  onPhoneRemote?: () => void;
 }
 
 /** What the root tells the bar about the session and the work open. */

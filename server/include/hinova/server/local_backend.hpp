@@ -48,6 +48,16 @@ class LocalBackend {
   std::uint16_t port() const;
   void stop();
 
+  // The phone remote's LAN listener, beside the loopback one and sharing its hub: at
+  // `host`:`port` it serves the phone page read from `page_folder` (empty: none), its
+  // config.json and the realtime socket under the LAN rules (server/src/remote/). Opening again
+  // replaces the listener; closing also closes the phones' joined channels. Answers the
+  // listener's origin, "http://<host>:<port>"; Error "port_in_use", "listen" or "io" (the page)
+  // with a Portuguese message. Any thread except the server's own.
+  Result<std::string> open_remote_listener(const std::string& host, std::uint16_t port,
+                                           const std::filesystem::path& page_folder);
+  void close_remote_listener();
+
   struct Impl;
 
  private:

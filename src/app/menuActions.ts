@@ -5,6 +5,7 @@ import { useLiveActions } from '../live/control/useLive';
 import { usePortableFileActions } from '../live/portable/usePortableFile';
 import { useRemoteActions } from '../live/remote/useRemote';
 import { useThemeGalleryActions } from '../live/themes/useThemeGallery';
+import { useLayoutEditorActions } from '../live/layoutEditor/useLayoutEditor';
 import { useWorkingSet } from '../live/useWorkingSet';
 import { useAccount } from '../shell/account/useAccount';
 import type { TopBarOperations } from '../shell/titleBar/topBarOperations';
@@ -25,6 +26,7 @@ export function useMenuActions({ openSchedules, openNewSchedule, newSetlist, myS
   const titleBar = useTitleBarActions();
   const { closeSchedule } = useLiveActions();
   const themeGallery = useThemeGalleryActions();
+  const layoutEditor = useLayoutEditorActions();
   const portable = usePortableFileActions();
   const remote = useRemoteActions();
   const signedIn = useAccount((state) => state.session !== null);
@@ -40,6 +42,7 @@ export function useMenuActions({ openSchedules, openNewSchedule, newSetlist, myS
     onMySetlists: signedIn ? mySetlists : undefined,
     onNewTheme: signedIn ? themeGallery.openNewTheme : undefined,
     onMyThemes: signedIn ? themeGallery.open : undefined,
+    onOutputLayouts: signedIn ? layoutEditor.open : undefined,
     onFeedbackClick: titleBar.openFeedback,
     onHelpClick: (topic) => titleBar.showHelp(topic),
     onChangelogClick: () => titleBar.showHelp('changelog'),

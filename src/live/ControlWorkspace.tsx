@@ -17,6 +17,8 @@ import { LiveScreen, type MediaSlots } from './screen/LiveScreen';
 import { LyricsEditorMount } from './songEditor/LyricsEditorMount';
 import { WelcomeScreen } from './schedules/WelcomeScreen';
 import { ThemeGalleryMount } from './themes/ThemeGalleryMount';
+import { LayoutEditorMount } from './layoutEditor/LayoutEditorMount';
+import { useLayoutEditorActions } from './layoutEditor/useLayoutEditor';
 import { useWorkingSet } from './useWorkingSet';
 
 export interface ControlWorkspaceProps {
@@ -46,6 +48,7 @@ export function ControlWorkspace({
   const outputsOpen = useProjection((s) => s.outputsDialogOpen);
   const { broadcastStarted, showOutputsDialog } = useProjectionActions();
   const [linkOpen, setLinkOpen] = useState(false);
+  const layoutEditor = useLayoutEditorActions();
   const phonesConnected = useRemote((s) => s.phones.length);
   const remote = useRemoteActions();
   const openOutputs = () => showOutputsDialog(true);
@@ -74,6 +77,9 @@ export function ControlWorkspace({
       <LyricsEditorMount />
       <AddSongMount onEditLyrics={onEditLyrics} />
       <ThemeGalleryMount />
+      <LayoutEditorMount />
+      <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startBroadcastLink} onStarted={broadcastStarted}
+        onOpenLayoutEditor={layoutEditor.open} />
       <PhoneRemoteDialog />
       <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startBroadcastLink} onStarted={broadcastStarted} />
     </main>

@@ -4,7 +4,7 @@
 // It keeps no state beyond what it draws: fit factors, the ticking clock, slides in transition.
 // The surface is a CSS size container (layout pixels are container units), so the caller must
 // give it a box with a definite width and height, such as the aspect-ratio box of an output.
-import { useMemo, type CSSProperties, type ReactNode } from 'react';
+import { memo, useMemo, type CSSProperties, type ReactNode } from 'react';
 import type { SlideValue } from '../model/slideValue';
 import { BackgroundLayer } from './BackgroundLayer';
 import { surfaceNeedsClock } from './clockRefresh';
@@ -96,6 +96,11 @@ function LayerBox({ layer, children }: { layer: LayoutLayer; children: ReactNode
   );
 }
 
+/** One layer, memoised: a change of one layer (a drag in the layout editor) redraws only that one. */
+const DrawnLayer = memo(function DrawnLayer({ layer, env }: { layer: LayoutLayer; env: LayerContext }) {
+  return <LayerBox layer={layer}>{layerBody(layer, env)}</LayerBox>;
+});
+
 export function SlideRenderer({
   layout, theme, data, mode = 'preview', bgVideoState = null, bgVideoClock = null, showControls = false, unitBasis = 'width', transparent = false,
 }: SlideRendererProps) {
@@ -107,7 +112,8 @@ export function SlideRenderer({
   const source = layout?.background?.source;
   // A projected picture, video or sound stands on the plain surface, not on the theme's look.
   const showBackground = !(media && source !== 'color' && source !== 'none');
-  const env: LayerContext = { theme, context, content, isPreview: mode !== 'live', showControls };
+  const isPreview = mode !== 'live';
+  const env = useMemo<LayerContext>(() => ({ theme, context, content, isPreview, showControls }), [theme, context, content, isPreview, showControls]);
 
   return (
     <div
@@ -125,11 +131,7 @@ export function SlideRenderer({
     >
       {showBackground && <BackgroundLayer background={layout?.background} theme={theme} mode={mode} bgVideoState={bgVideoState} bgVideoClock={bgVideoClock} />}
       <Overlay overlay={layout?.overlay} />
-      {layers.map((layer) => (
-        <LayerBox key={layer.id} layer={layer}>
-          {layerBody(layer, env)}
-        </LayerBox>
-      ))}
+      {layers.map((layer) => <DrawnLayer key={layer.id} layer={layer} env={env} />)}
     </div>
   );
 }

@@ -52,7 +52,7 @@ describe('the layout store', () => {
     const store = storeWith(files);
     const events = vi.fn();
     window.addEventListener(LAYOUTS_CHANGED_EVENT, events);
-    await store.saveLayout(mine('layout-a'));
+    expect(await store.saveLayout(mine('layout-a'))).toBe(true);
     await store.assignLayout('stage', 'layout-a');
     expect(store.layoutForOutput('stage').isBuiltIn).toBe(false);
     expect(JSON.parse(localStorage.getItem(LAYOUTS_STORAGE_KEY)!).assignments).toEqual({ stage: 'layout-a' });
@@ -95,7 +95,9 @@ describe('the layout store', () => {
       throw new Error('disco cheio');
     };
     const store = storeWith(files);
-    await store.assignLayout('main', 'builtin-stage');
+    expect(await store.assignLayout('main', 'builtin-stage')).toBe(false);
+    expect(await store.saveLayout(mine('layout-a'))).toBe(false);
+    expect(await store.deleteLayout('layout-a')).toBe(false);
     expect(store.layoutForOutput('main').id).toBe('builtin-stage');
     expect(localStorage.getItem(LAYOUTS_STORAGE_KEY)).toContain('builtin-stage');
     expect(error).toHaveBeenCalledWith('Erro ao salvar layouts:', expect.any(Error));

@@ -139,15 +139,18 @@ export class LayoutStore {
     return layoutForOutput(this.data, outputKey, explicitId);
   }
 
-  saveLayout(layout: Layout): Promise<void> {
+  // The three changes resolve with whether the file write worked (true outside the desktop host,
+  // where local storage is the only copy), so the editor can keep its unsaved mark and say so
+  // instead of losing the change at the next start.
+  saveLayout(layout: Layout): Promise<boolean> {
     return this.replace(withSavedLayout(this.data, layout));
   }
 
-  deleteLayout(id: string): Promise<void> {
+  deleteLayout(id: string): Promise<boolean> {
     return this.replace(withoutLayout(this.data, id));
   }
 
-  assignLayout(outputKey: string, id: string | null | undefined): Promise<void> {
+  assignLayout(outputKey: string, id: string | null | undefined): Promise<boolean> {
     return this.replace(withAssignment(this.data, outputKey, id));
   }
 
@@ -194,11 +197,11 @@ export class LayoutStore {
     };
   }
 
-  private async replace(next: LayoutStoreData): Promise<void> {
+  private async replace(next: LayoutStoreData): Promise<boolean> {
     this.data = next;
     this.writeStorage();
     this.notify();
-    await this.writeFile();
+    return this.writeFile();
   }
 
   private readStorage(): LayoutStoreData {
@@ -222,15 +225,17 @@ export class LayoutStore {
     this.env.events?.dispatchEvent(new Event(LAYOUTS_CHANGED_EVENT));
   }
 
-  private async writeFile(): Promise<void> {
+  private async writeFile(): Promise<boolean> {
     const files = this.env.files();
-    if (!files) return;
+    if (!files) return true;
     try {
       const folder = joinPath(await files.documentDir(), ...LAYOUTS_FOLDER);
       await files.mkdir(folder);
       await files.writeTextFile(joinPath(folder, LAYOUTS_FILE), JSON.stringify(this.data, null, 2));
+      return true;
     } catch (error) {
       console.error('Erro ao salvar layouts:', error);
+      return false;
     }
   }
 }

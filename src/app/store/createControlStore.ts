@@ -17,6 +17,7 @@ import { songEditorSlice, type SongEditorActions, type SongEditorState } from '.
 import { songsSlice, type SongsActions, type SongsPorts, type SongsState } from '../../live/songs/songsSlice';
 import { programLyricsClient } from '../../data/lyrics/programLyricsClient';
 import { themeGallerySlice, type ThemeGalleryActions, type ThemeGalleryState } from '../../live/themes/themeGallerySlice';
+import { layoutEditorSlice, type LayoutEditorActions, type LayoutEditorState } from '../../live/layoutEditor/layoutEditorSlice';
 import { wideScreenSlice, type WideScreenActions, type WideScreenState } from '../../shell/wideScreen/wideScreenSlice';
 import { memoryWideScreenPorts, type WideScreenOwnPorts } from '../../shell/wideScreen/wideScreenPorts';
 import { portableSlice, type PortableActions, type PortablePorts, type PortableState } from '../../data/portable/portableSlice';
@@ -37,6 +38,7 @@ export interface ControlState {
   songEditor: SongEditorState;
   songs: SongsState;
   themeGallery: ThemeGalleryState;
+  layoutEditor: LayoutEditorState;
   wideScreen: WideScreenState;
   portable: PortableState;
   remote: RemoteState;
@@ -54,6 +56,7 @@ export interface ControlActions {
   songEditor: SongEditorActions;
   songs: SongsActions;
   themeGallery: ThemeGalleryActions;
+  layoutEditor: LayoutEditorActions;
   wideScreen: WideScreenActions;
   portable: PortableActions;
   remote: RemoteActions;
@@ -115,6 +118,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
       songEditor: songEditorSlice.initial,
       songs: songsSlice.initial,
       themeGallery: themeGallerySlice.initial,
+      layoutEditor: layoutEditorSlice.initial,
       wideScreen: wideScreenSlice.initial,
       portable: portableSlice.initial,
       remote: remoteSlice.initial,
@@ -178,6 +182,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     live,
   });
   const themeGallery = mount(themeGallerySlice, undefined);
+  const layoutEditor = mount(layoutEditorSlice, undefined);
   const wideScreen = mount(wideScreenSlice, { ...(ports.wideScreen ?? memoryWideScreenPorts()), projection });
   const portable = mount(portableSlice, {
     ...(ports.portable ?? NO_FILES),
@@ -201,7 +206,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
     handle,
   });
   store.setState({
-    actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, themeGallery, wideScreen, portable, remote },
+    actions: { startup, titleBar, account, library, projection, live, bible, slideEdits, songEditor, songs, themeGallery, layoutEditor, wideScreen, portable, remote },
   });
   followSession(store);
   followRemote(store);

@@ -15,7 +15,7 @@ import { Icon } from './Icon';
 import { IconButton } from './IconButton';
 import { useEscapeClose } from './useEscapeClose';
 
-export type DialogSize = 'small' | 'medium' | 'large' | 'xlarge' | 'gallery' | 'editor';
+export type DialogSize = 'small' | 'medium' | 'large' | 'xlarge' | 'gallery' | 'editor' | 'window';
 
 const SIZE_CLASS: Record<DialogSize, string> = {
   small: 'max-w-[420px] max-h-[calc(100vh-72px)]',
@@ -25,6 +25,8 @@ const SIZE_CLASS: Record<DialogSize, string> = {
   gallery: 'max-w-[1140px] max-h-[min(860px,calc(100vh-72px))]',
   /** A work surface: 95 % by 92 % of the window, at most 1200 by 700 px. */
   editor: '!w-[95vw] max-w-[1200px] !h-[92vh] !max-h-[700px]',
+  /** The whole window below the title bar, less a small margin. */
+  window: '!w-[calc(100vw-16px)] max-w-none !h-[calc(100vh-56px)] max-h-none',
 };
 
 export interface DialogProps {

@@ -17,11 +17,13 @@ export interface BroadcastLinkDialogProps {
   start: () => Promise<number>;
   /** The link runs on `port`: publishing starts. */
   onStarted: (port: number) => void;
+  /** "Editar letra, contorno e posição": closes this dialog and opens the layout editor; hidden without it. */
+  onOpenLayoutEditor?: () => void;
 }
 
 type LinkState = { phase: 'starting' } | { phase: 'ready'; address: string } | { phase: 'failed' };
 
-export function BroadcastLinkDialog({ open, onClose, start, onStarted }: BroadcastLinkDialogProps) {
+export function BroadcastLinkDialog({ open, onClose, start, onStarted, onOpenLayoutEditor }: BroadcastLinkDialogProps) {
   const [link, setLink] = useState<LinkState>({ phase: 'starting' });
   const { copied, copy } = useCopiedNote();
 
@@ -79,6 +81,14 @@ export function BroadcastLinkDialog({ open, onClose, start, onStarted }: Broadca
         <p className="rounded-lg bg-surface-raised px-3 py-2.5 text-xs text-white/60">
           O link acompanha o slide projetado e respeita Limpar Texto e Tudo. Só funciona neste computador, com o Hinova aberto. Mídias e fundos não aparecem nele.
         </p>
+        {onOpenLayoutEditor && (
+          <div className="flex flex-col gap-1.5">
+            <Button variant="secondary" icon="tune" onClick={() => { onClose(); onOpenLayoutEditor(); }}>Editar letra, contorno e posição</Button>
+            <p className="text-xs text-white/55">
+              No editor, abra "Letra para live" para ajustar. A saída <b>Live (OBS)</b> usa o layout atribuído a ela.
+            </p>
+          </div>
+        )}
       </div>
     </Dialog>
   );

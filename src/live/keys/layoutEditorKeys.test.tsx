@@ -37,7 +37,11 @@ describe('layout editor keys', () => {
     ['Backspace typed in a field', press('Backspace', { target: inField() }), {}, null],
     ['an arrow with no layer selected', press('ArrowUp'), { layerSelected: false }, null],
     ['Delete on a read-only layout', press('Delete'), { readOnly: true }, null],
-    ['Ctrl+Z', press('z', { ctrlKey: true }), {}, null],
+    ['Ctrl+Z undoes, also with no layer selected', press('z', { ctrlKey: true }), { layerSelected: false }, { kind: 'undo' }],
+    ['Ctrl+Shift+Z redoes', press('Z', { ctrlKey: true, shiftKey: true }), {}, { kind: 'redo' }],
+    ['Ctrl+Y redoes', press('y', { ctrlKey: true }), {}, { kind: 'redo' }],
+    ['Ctrl+Z in a field is the field\'s', press('z', { ctrlKey: true, target: inField() }), {}, null],
+    ['Ctrl+Z with a popup open', press('z', { ctrlKey: true }), { confirming: true }, null],
   ])('%s', (_, event, extra, expected) => expect(layoutEditorKeyAction(event, { ...editing, ...extra })).toEqual(expected));
 });
 
@@ -64,7 +68,7 @@ describe('the layout editor holding the keys', () => {
     const done: string[] = [];
     release.push(holdKeysForLayoutEditor(window, () => editing, (action) => done.push(action.kind)));
     for (const init of [{ key: 'F1' }, { key: 'ArrowRight' }, { key: 'z', ctrlKey: true }, { key: 'a', ctrlKey: true }, { key: 'Escape' }]) key(document.body, init);
-    expect(done).toEqual(['moveLayer', 'close']);
+    expect(done).toEqual(['moveLayer', 'undo', 'close']);
     expect(toggle).not.toHaveBeenCalled();
     expect(closeOutputs).not.toHaveBeenCalled();
 

@@ -7,7 +7,10 @@ import { holdKeys, type HeldPress } from '../../lib/ui/keyHold';
 import { isTypingTarget, withCommand, type KeyPress } from './keyTarget';
 
 export interface LayoutEditorKeyContext {
-  /** The editor's own confirmation box is open: the box handles its keys. */
+  /**
+   * The editor's own confirmation box, or one of its popups (colour picker, "+ CAMADA", an open
+   * list), is open: that one handles the keys, Escape closing only it.
+   */
   confirming: boolean;
   layerSelected: boolean;
   readOnly: boolean;
@@ -18,6 +21,8 @@ export type LayoutEditorKeyAction =
   | { kind: 'close' }
   | { kind: 'duplicateLayer' }
   | { kind: 'removeLayer' }
+  | { kind: 'undo' }
+  | { kind: 'redo' }
   /** Percent of the surface, right and down positive. */
   | { kind: 'moveLayer'; dx: number; dy: number };
 
@@ -37,7 +42,11 @@ export function layoutEditorKeyAction(event: KeyPress, context: LayoutEditorKeyC
   const command = withCommand(event);
   if (command && event.key.toLowerCase() === 's') return { kind: 'save' };
   if (event.key === 'Escape') return { kind: 'close' };
-  if (isTypingTarget(event.target) || !context.layerSelected || context.readOnly) return null;
+  // A text field keeps its own undo; elsewhere Ctrl+Z steps back through the layout's edits.
+  if (isTypingTarget(event.target)) return null;
+  if (command && event.key.toLowerCase() === 'z') return { kind: event.shiftKey ? 'redo' : 'undo' };
+  if (command && event.key.toLowerCase() === 'y') return { kind: 'redo' };
+  if (!context.layerSelected || context.readOnly) return null;
   if (command && event.key.toLowerCase() === 'd') return { kind: 'duplicateLayer' };
   if (event.key === 'Delete' || event.key === 'Backspace') return { kind: 'removeLayer' };
   const arrow = ARROWS[event.key];

@@ -9,6 +9,7 @@ import { SlideViews } from '../slideViews/SlideViews';
 import { StyleButton } from '../style/StyleButton';
 import { useThemeOperations } from '../style/useThemeOperations';
 import { useThemeGalleryActions } from '../themes/useThemeGallery';
+import { useLayoutEditorActions } from '../layoutEditor/useLayoutEditor';
 import { CentrePlaceholder } from './CentrePlaceholder';
 import { centreView } from './centreView';
 import { LivePanelSlot } from './LivePanelSlot';
@@ -37,6 +38,7 @@ export function LiveScreen({ schedule, onOpenOutputs, onAddVerses, onEditLyrics,
   const view = centreView(tab, browsingMedia, selected, mediaSlots !== undefined);
   const { changeAspectRatio } = useThemeOperations();
   const themeGallery = useThemeGalleryActions();
+  const layoutEditor = useLayoutEditorActions();
   const unsaved = useUnsavedMarker();
   return (
     <div data-testid="live-screen" className="relative flex h-full w-full overflow-hidden">
@@ -56,7 +58,7 @@ export function LiveScreen({ schedule, onOpenOutputs, onAddVerses, onEditLyrics,
             <SlideViews
               onOpenOutputs={onOpenOutputs}
               onAspectRatio={changeAspectRatio}
-              styleSlot={<StyleButton onOpenGallery={themeGallery.open} />}
+              styleSlot={<StyleButton onOpenGallery={themeGallery.open} onOpenEditor={layoutEditor.open} />}
               translationSlot={<PassageTranslationMenu />}
               onEditLyrics={onEditLyrics && selected ? () => onEditLyrics(selected.id) : undefined}
             />

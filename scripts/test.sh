@@ -22,7 +22,15 @@ suite "backend contract" npm run --silent e2e:contract
 suite "supabase migration" supabase/tests/run.sh
 suite "desktop e2e" scripts/with-display.sh npm run --silent e2e:desktop
 suite "package" scripts/test-package.sh "$build"
-suite "desktop e2e, three monitors" scripts/with-monitors.sh 3 npx vitest run --project desktop e2e/desktop/outputs.test.ts e2e/desktop/wideScreen.test.ts e2e/desktop/media.test.ts
+# One X server per file: a file's windows, monitor changes and players never meet the next one's.
+three_monitors() {
+  local file status=0
+  for file in e2e/desktop/outputs.test.ts e2e/desktop/wideScreen.test.ts e2e/desktop/media.test.ts; do
+    scripts/with-monitors.sh 3 npx vitest run --project desktop "$file" || status=1
+  done
+  return $status
+}
+suite "desktop e2e, three monitors" three_monitors
 
 ((failed)) && echo "falharam: ${failures[*]}"
 echo "suites: $passed passed, $failed failed"

@@ -91,8 +91,9 @@ TEST(BackendSupervisor, StartReturnsAtOnceAndTheAddressWaitsForASlowServer) {
   EXPECT_EQ(supervisor->address().value().anon_key, "chave");
 }
 
-std::string command_line(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
+std::string server_command_line(std::optional<pid_t> pid) {
+  if (!pid) return {};
+  std::ifstream in("/proc/" + std::to_string(*pid) + "/cmdline");
   std::string text((std::istreambuf_iterator<char>(in)), {});
   std::replace(text.begin(), text.end(), '\0', ' ');
   return text;
@@ -115,16 +116,20 @@ TEST(BackendSupervisor, OpensThePhoneListenerInTheRunningServerAndAgainAfterARes
   const pid_t first = supervisor->child_pid().value();
   ::kill(first, SIGKILL);
   ASSERT_TRUE(eventually([&] { return supervisor->child_pid().value_or(first) != first; }));
-  EXPECT_NE(command_line(*supervisor->child_pid()).find("--remote-listen 127.0.0.2:0"), std::string::npos);
+  // Until the new child has run exec, its command line is still the test's own.
+  EXPECT_TRUE(eventually([&] {
+    return server_command_line(supervisor->child_pid()).find("--remote-listen 127.0.0.2:0") != std::string::npos;
+  }));
 
   supervisor->close_remote();
   ASSERT_TRUE(supervisor->wait_for_address().ok());
   const pid_t second = supervisor->child_pid().value();
   ::kill(second, SIGKILL);
   ASSERT_TRUE(eventually([&] { return supervisor->child_pid().value_or(second) != second; }));
-  const std::string third = command_line(*supervisor->child_pid());
-  EXPECT_NE(third.find("--control-stdin"), std::string::npos);
-  EXPECT_EQ(third.find("--remote-listen"), std::string::npos);
+  ASSERT_TRUE(eventually([&] {
+    return server_command_line(supervisor->child_pid()).find("--control-stdin") != std::string::npos;
+  }));
+  EXPECT_EQ(server_command_line(supervisor->child_pid()).find("--remote-listen"), std::string::npos);
 }
 
 }  // namespace

@@ -81,7 +81,6 @@ export function ControlWorkspace({
       <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startBroadcastLink} onStarted={broadcastStarted}
         onOpenLayoutEditor={layoutEditor.open} />
       <PhoneRemoteDialog />
-      <BroadcastLinkDialog open={linkOpen} onClose={() => setLinkOpen(false)} start={startBroadcastLink} onStarted={broadcastStarted} />
     </main>
   );
 }

@@ -82,8 +82,9 @@ describe('saved themes in the desktop program', () => {
     await libraryLoaded(driver);
     await openMyThemes();
     await (await button(driver, 'Meus Temas', GALLERY)).click();
-    // Just after a restart the theme file is read on the gallery's first opening.
-    await driver.wait(async () => (await cardNames()).join() === SAVED_NAME, 15_000);
+    // Just after a restart the theme file is read on the gallery's first opening; that first read
+    // has taken from 5 to over 15 s on the test machine, behind the start-up's own file work.
+    await driver.wait(async () => (await cardNames()).join() === SAVED_NAME, 30_000);
 
     await (await button(driver, 'Excluir tema', `${GALLERY}//*[@data-testid="theme-card"]`)).click();
     await (await button(driver, 'EXCLUIR')).click();

@@ -216,7 +216,7 @@ export function createControlStore(ports: ControlPorts): ControlStore {
 
 /**
  * The first answer of the start-up check hands the session to the account, whose changes then
- * drive the library: a new user loads, none empties the working set.
+ * drive the library (a new user loads, none empties the working set) and the phone remote.
  */
 function followSession(store: ControlStore): void {
   let following = false;
@@ -227,22 +227,17 @@ function followSession(store: ControlStore): void {
       actions.account.follow(state.startup.sessionAnswer.session);
     }
     if (state.account.session !== session) {
+      // Signing out also ends the phone remote.
+      if (session && !state.account.session) actions.remote.stop();
       session = state.account.session;
       void actions.library.sessionChanged(session);
     }
   });
 }
 
-/** The phone remote sees every change (a new summary pushes its state) and ends at sign-out. */
+/** The phone remote sees every change: a new summary pushes its state. */
 function followRemote(store: ControlStore): void {
-  let session = store.getState().state.account.session;
-  store.subscribe(({ state, actions }) => {
-    if (state.account.session !== session) {
-      if (session && !state.account.session) actions.remote.stop();
-      session = state.account.session;
-    }
-    actions.remote.changed();
-  });
+  store.subscribe(({ actions }) => actions.remote.changed());
 }
 
 /**

@@ -80,22 +80,14 @@ describe('saved themes in the desktop program', () => {
     driver = app.driver;
     await waitForStartup(driver);
     await libraryLoaded(driver);
-    // Just after a restart the theme file is read on the gallery's first opening. Run after the
-    // other desktop files, that first opening has twice shown no saved theme within 30 s (alone
-    // it takes about 5 s; not yet explained), so the gallery is opened again once, and said so.
-    for (let opening = 1; ; opening += 1) {
-      await openMyThemes();
-      await (await button(driver, 'Meus Temas', GALLERY)).click();
-      try {
-        await driver.wait(async () => (await cardNames()).join() === SAVED_NAME, 15_000);
-        break;
-      } catch (error) {
-        if (opening === 2) throw error;
-        console.warn('a galeria não mostrou o tema salvo na primeira abertura após o reinício');
-        await driver.actions().sendKeys(Key.ESCAPE).perform();
-        await driver.wait(async () => (await driver.findElements(By.xpath(GALLERY))).length === 0, 5_000);
-      }
-    }
+    await openMyThemes();
+    // The saved theme must be listed among the built-ins before the filter is pressed: on a
+    // loaded machine a press made while the gallery was still opening was lost now and then.
+    await driver.wait(async () => (await cardNames()).includes(SAVED_NAME), 15_000);
+    const savedFilter = await button(driver, 'Meus Temas', GALLERY);
+    await savedFilter.click();
+    await driver.wait(async () => (await savedFilter.getAttribute('aria-pressed')) === 'true', 5000);
+    expect(await cardNames()).toEqual([SAVED_NAME]);
 
     await (await button(driver, 'Excluir tema', `${GALLERY}//*[@data-testid="theme-card"]`)).click();
     await (await button(driver, 'EXCLUIR')).click();

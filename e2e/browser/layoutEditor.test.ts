@@ -1,9 +1,10 @@
 // "Layouts de Saída" in Chromium, with a slide on the air in an "Auditório" pop-up: a built-in is
 // read-only, its copy takes a drag that snaps to the centre (with a guide) and moves freely with
-// Alt, arrow nudges and an outline from the colour picker; F1 leaves the output alone; Escape asks
-// before dropping the work and "Cancelar" keeps it; Ctrl+S writes the layout to the store.
-// Assigned to "Auditório" and "Live (OBS)", it moves the pop-up's lyrics without reopening it, and
-// the state built from the saved store puts them on the host's "/saida" where they were saved.
+// Alt, arrow nudges (Shift for 5 %) and an outline from the colour picker; F1 leaves the output
+// alone; Escape asks before dropping the work and "Cancelar" keeps it; Ctrl+S writes the layout
+// to the store. Assigned to "Auditório" and "Live (OBS)", it moves the pop-up's lyrics without
+// reopening it, and the state built from the saved store puts them on the host's "/saida" where
+// they were saved.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { broadcastStateText } from '../../src/model/broadcastState';
@@ -84,10 +85,14 @@ describe('layout editor in a browser', () => {
     await page.mouse.move(box.x + box.width / 2 + 4, box.y + box.height / 2, { steps: 4 });
     await page.mouse.up();
     await page.keyboard.up('Alt');
-    expect(Number(await field('X').inputValue())).toBeGreaterThan(5);
+    const freeX = Number(await field('X').inputValue());
+    expect(freeX).toBeGreaterThan(5);
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('Shift+ArrowLeft');
+    expect(Number(await field('X').inputValue())).toBeCloseTo(freeX - 5, 5);
+    expect(await field('Y').inputValue()).toBe('67');
     await editor().getByRole('button', { name: 'Centralizar na horizontal' }).click();
-    await page.keyboard.press('ArrowUp');
-    await page.keyboard.press('ArrowUp');
 
     // The outline from the picker; Escape closes the picker alone, the editor stays.
     await editor().getByRole('tab', { name: 'Texto' }).click();

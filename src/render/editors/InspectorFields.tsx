@@ -70,7 +70,7 @@ function ColourSwatch({ label, colour, onCommit, disabled }: { label: string; co
       trigger={<button type="button" aria-label={`Escolher: ${label}`} title="Abrir o seletor de cor" disabled={disabled} className={CHECKERED}>{fill}</button>}
       onOpenChange={(next) => {
         open.current = next;
-        slot.onOpenChange(next);
+        onOpenChange?.(next);
       }}
       side="left" sideOffset={8} collisionPadding={12} className="">
       <Picker value={colour} onChange={onCommit} />

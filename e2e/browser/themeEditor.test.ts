@@ -49,6 +49,8 @@ describe('the theme editor', () => {
     await editor().waitFor({ state: 'detached' });
     expect(await gallery().getByRole('status').textContent()).toContain('Tema "Culto Jovem" salvo no arquivo local com sucesso!');
     expect(await cards('Culto Jovem')).toEqual([{ badge: 'Meu tema', text: 'rgb(233, 213, 255)' }]);
+    // The refused blank name wrote nothing: this is the account's only theme of its own.
+    expect(await gallery().getByRole('article').filter({ hasText: 'Meu tema' }).count()).toBe(1);
   });
 
   it('an edited "Esmeralda" becomes a new card; the built-in keeps its look', async () => {

@@ -26,6 +26,13 @@ export type LayoutEditorKeyAction =
   /** Percent of the surface, right and down positive. */
   | { kind: 'moveLayer'; dx: number; dy: number };
 
+/**
+ * One of the editor's popups is open: Radix draws its menus, lists, popovers and the colour
+ * picker in a popper wrapper; while one shows, the keys are its.
+ */
+export const editorPopupOpen = (document: Document) =>
+  document.querySelector('[data-radix-popper-content-wrapper], [role="menu"]') !== null;
+
 /** A nudge by arrow is half a percent of the surface, ten times that with Shift. */
 const NUDGE = 0.5;
 const SHIFT_NUDGE = 5;

@@ -2,10 +2,11 @@
 // layers; centre, the name, the sample choice and the canvas; right, the inspector of the
 // selected layer or of the layout. Built-ins are shown read-only. The dialog does not close
 // on Escape by itself: the editor's keys decide, through the same closer as "Fechar".
-import { useCallback, useRef, useState } from 'react';
+import { useCallback, useMemo, useRef, useState } from 'react';
 import { Button } from '../../lib/ui/Button';
 import { Dialog } from '../../lib/ui/Dialog';
 import { NoticeBar } from '../../lib/ui/NoticeBar';
+import { ColourPickerContext } from '../../render/editors/colourPickerSlot';
 import { canvasSize, type Size } from '../../render/editors/editorGeometry';
 import { EditorSidebar } from '../../render/editors/EditorSidebar';
 import { LayoutCanvas } from '../../render/editors/LayoutCanvas';
@@ -21,6 +22,7 @@ import { TextInspector } from '../../render/editors/TextInspector';
 import { ChoiceField } from '../../render/editors/InspectorFields';
 import { newLayoutObjectId } from '../../render/layoutStore';
 import { useLive } from '../control/useLive';
+import { editorColourPicker } from './editorColourPicker';
 import { useConfirmBox } from './useConfirmBox';
 import { useLayoutEditorSession } from './useLayoutEditorSession';
 
@@ -59,6 +61,7 @@ export function LayoutEditorDialog({ onClose }: { onClose: () => void }) {
   const layer = selectedLayer(state);
   const hasText = layer?.type === 'text' || layer?.type === 'clock';
   const userLayoutSaved = !readOnly && !session.unsaved;
+  const colourPicker = useMemo(() => editorColourPicker(update), [update]);
 
   return (
     <Dialog open onClose={() => { session.close(); return false; }} title="Layouts de Saída" icon="dashboard" size="window" closeOnEscape={false}>
@@ -106,33 +109,35 @@ export function LayoutEditorDialog({ onClose }: { onClose: () => void }) {
             <Button disabled={readOnly || !state.changed} onClick={() => void session.save()}>Salvar layout</Button>
           </footer>
         </section>
-        <aside className="flex w-72 shrink-0 flex-col gap-3 overflow-y-auto border-l border-line p-3">
-          {layer ? (
-            <>
-              <div role="tablist" className="flex gap-1">
-                <Button role="tab" aria-selected={state.tab === 'forma'} variant={state.tab === 'forma' ? 'primary' : 'ghost'}
-                  onClick={() => update((s) => withTab(s, 'forma'))}>Forma</Button>
-                {hasText && (
-                  <Button role="tab" aria-selected={state.tab === 'texto'} variant={state.tab === 'texto' ? 'primary' : 'ghost'}
-                    onClick={() => update((s) => withTab(s, 'texto'))}>Texto</Button>
-                )}
-              </div>
-              {state.tab === 'texto' && hasText ? (
-                <TextInspector layer={layer} readOnly={readOnly} onChange={(patch) => update((s) => withLayerChange(s, layer.id, patch))} />
-              ) : (
-                <ShapeInspector layer={layer} readOnly={readOnly} onChange={(patch) => update((s) => withLayerChange(s, layer.id, patch))} />
-              )}
-              {!readOnly && (
-                <div className="flex gap-2">
-                  <Button variant="secondary" onClick={() => update((s) => withDuplicatedLayer(s, layer.id, newId))}>Duplicar</Button>
-                  <Button variant="danger" onClick={() => update((s) => withRemovedLayer(s, layer.id))}>Remover</Button>
+        <ColourPickerContext.Provider value={colourPicker}>
+          <aside className="flex w-72 shrink-0 flex-col gap-3 overflow-y-auto border-l border-line p-3">
+            {layer ? (
+              <>
+                <div role="tablist" className="flex gap-1">
+                  <Button role="tab" aria-selected={state.tab === 'forma'} variant={state.tab === 'forma' ? 'primary' : 'ghost'}
+                    onClick={() => update((s) => withTab(s, 'forma'))}>Forma</Button>
+                  {hasText && (
+                    <Button role="tab" aria-selected={state.tab === 'texto'} variant={state.tab === 'texto' ? 'primary' : 'ghost'}
+                      onClick={() => update((s) => withTab(s, 'texto'))}>Texto</Button>
+                  )}
                 </div>
-              )}
-            </>
-          ) : (
-            <LayoutInspector layout={state.working} readOnly={readOnly} onChange={(patch) => update((s) => withLayoutChange(s, patch))} />
-          )}
-        </aside>
+                {state.tab === 'texto' && hasText ? (
+                  <TextInspector layer={layer} readOnly={readOnly} onChange={(patch) => update((s) => withLayerChange(s, layer.id, patch))} />
+                ) : (
+                  <ShapeInspector layer={layer} readOnly={readOnly} onChange={(patch) => update((s) => withLayerChange(s, layer.id, patch))} />
+                )}
+                {!readOnly && (
+                  <div className="flex gap-2">
+                    <Button variant="secondary" onClick={() => update((s) => withDuplicatedLayer(s, layer.id, newId))}>Duplicar</Button>
+                    <Button variant="danger" onClick={() => update((s) => withRemovedLayer(s, layer.id))}>Remover</Button>
+                  </div>
+                )}
+              </>
+            ) : (
+              <LayoutInspector layout={state.working} readOnly={readOnly} onChange={(patch) => update((s) => withLayoutChange(s, patch))} />
+            )}
+          </aside>
+        </ColourPickerContext.Provider>
       </div>
       {box}
     </Dialog>

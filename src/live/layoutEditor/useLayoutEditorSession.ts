@@ -3,7 +3,7 @@
 // Assignments go to the store at once; everything else waits for "Salvar layout".
 import { useCallback, useEffect, useReducer, useRef, useState } from 'react';
 import type { Notice } from '../../lib/ui/NoticeBar';
-import { holdKeysForLayoutEditor, type LayoutEditorKeyAction } from '../keys/layoutEditorKeys';
+import { editorPopupOpen, holdKeysForLayoutEditor, type LayoutEditorKeyAction } from '../keys/layoutEditorKeys';
 import { layoutStore, newLayoutObjectId } from '../../render/layoutStore';
 import { deletedWorking, mayDiscard, SAVE_FAILED, savedWorking, type Confirm } from '../../render/editors/layoutEditorFlows';
 import {
@@ -13,9 +13,6 @@ import {
 import type { Layout } from '../../model/layoutTypes';
 
 const newId: NewId = (prefix) => newLayoutObjectId(prefix);
-
-/** Radix draws its open menus, lists and popovers in a popper wrapper; while one shows, the keys are its. */
-const popupOpen = () => document.querySelector('[data-radix-popper-content-wrapper], [role="menu"]') !== null;
 
 export function useLayoutEditorSession(confirm: Confirm, asking: boolean, onClosed: () => void) {
   const store = layoutStore();
@@ -69,7 +66,7 @@ export function useLayoutEditorSession(confirm: Confirm, asking: boolean, onClos
   useEffect(() => holdKeysForLayoutEditor(window, () => {
     const current = latest.current;
     return {
-      confirming: current.asking || popupOpen(),
+      confirming: current.asking || editorPopupOpen(document),
       layerSelected: current.state.selectedId !== null,
       readOnly: current.state.working.isBuiltIn,
     };

@@ -1,7 +1,10 @@
 // The small fields of the layout editor's inspectors. A number or colour field keeps what the
 // operator types as a draft and commits it only once it is a whole value; leaving the field
 // shows the stored value again, so half-typed text ("-", "1e", "#12") never reaches a layer.
-import { useEffect, useState } from 'react';
+// A colour field's swatch opens the program's colour picker, which sends only whole colours.
+import { useContext, useEffect, useRef, useState } from 'react';
+import { Popover } from '../../lib/ui/Popover';
+import { ColourPickerContext } from './colourPickerSlot';
 import { committedColour, committedNumber } from './editorFields';
 
 const INPUT = 'h-8 w-full rounded-md border border-line bg-ground px-2 text-sm text-white outline-none focus-visible:ring-2 focus-visible:ring-accent/70 disabled:opacity-50';
@@ -48,15 +51,41 @@ export interface ColourFieldProps {
   disabled?: boolean;
 }
 
+const CHECKERED = 'h-7 w-7 shrink-0 rounded border border-line bg-[repeating-conic-gradient(#666_0%_25%,#999_0%_50%)] bg-[length:10px_10px] disabled:opacity-50';
+
+/** The colour over a checkerboard (so a transparent one shows as such), opening the picker when there is one. */
+function ColourSwatch({ label, colour, onCommit, disabled }: { label: string; colour: string; onCommit: (value: string) => void; disabled?: boolean }) {
+  const slot = useContext(ColourPickerContext);
+  const open = useRef(false);
+  const onOpenChange = slot?.onOpenChange;
+  // A picker that goes away open (its layer deleted under it) still ends its undo step.
+  useEffect(() => () => {
+    if (open.current) onOpenChange?.(false);
+  }, [onOpenChange]);
+  const fill = <span className="block h-full w-full rounded" style={{ background: colour }} />;
+  if (!slot) return <span aria-hidden className={CHECKERED}>{fill}</span>;
+  const { Picker } = slot;
+  return (
+    <Popover
+      trigger={<button type="button" aria-label={`Escolher: ${label}`} title="Abrir o seletor de cor" disabled={disabled} className={CHECKERED}>{fill}</button>}
+      onOpenChange={(next) => {
+        open.current = next;
+        onOpenChange?.(next);
+      }}
+      side="left" sideOffset={8} collisionPadding={12} className="">
+      <Picker value={colour} onChange={onCommit} />
+    </Popover>
+  );
+}
+
 export function ColourField({ label, value, fallback = '', onCommit, disabled }: ColourFieldProps) {
   const [text, setText, restore] = useDraft(value ?? fallback);
+  // A div, not a label: the swatch is a button, and a label would name it instead of the text.
   return (
-    <label className="flex flex-col gap-1">
+    <div className="flex flex-col gap-1">
       <span className="text-[11px] font-semibold text-white/55">{label}</span>
       <span className="flex items-center gap-2">
-        <span aria-hidden className="h-7 w-7 shrink-0 rounded border border-line bg-[repeating-conic-gradient(#666_0%_25%,#999_0%_50%)] bg-[length:10px_10px]">
-          <span className="block h-full w-full rounded" style={{ background: value ?? fallback }} />
-        </span>
+        <ColourSwatch label={label} colour={value ?? fallback} disabled={disabled} onCommit={(colour) => colour !== value && onCommit(colour)} />
         <input
           type="text" className={INPUT} value={text} disabled={disabled} placeholder="#RRGGBB ou #RRGGBBAA" aria-label={label}
           onChange={(event) => {
@@ -67,7 +96,7 @@ export function ColourField({ label, value, fallback = '', onCommit, disabled }:
           onBlur={restore}
         />
       </span>
-    </label>
+    </div>
   );
 }
 

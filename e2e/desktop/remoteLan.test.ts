@@ -11,7 +11,7 @@ import { chromium } from 'playwright-core';
 import { CHROMIUM_ARGS } from '../../scripts/lib/browser.mjs';
 import { startDesktopApp, type DesktopApp } from './harness';
 import { button, css, openScheduleNamed, registerOperator, seedSchedule } from './operator';
-import { inControl, outputHandle, poll, readIn } from './outputsSupport';
+import { openFirstOutput, poll, readIn } from './outputsSupport';
 
 const LAN = 'http://127.0.0.2:47812';
 const SONGS = [
@@ -63,12 +63,7 @@ describe('the phone remote over the local network', () => {
     await (await driver.wait(until.elementLocated(By.xpath('//button[.//span[text()="Link para OBS"]]')), 10_000)).click();
     await css(driver, '[data-testid="broadcast-link"]');
     await (await button(driver, 'Fechar', '//*[@role="dialog"][.//h2[normalize-space(.)="Link para OBS"]]')).click();
-    const outputId = await inControl<string>(driver, `
-      const outputs = window.__hinovaOutputs;
-      const { records } = await outputs.listMonitors();
-      outputs.activate(records[0], 'main');
-      return records[0].id;`);
-    output = await poll(() => outputHandle(driver, outputId), 'a janela da saída', 30_000);
+    output = await openFirstOutput(driver);
   }, 150_000);
 
   afterAll(async () => {

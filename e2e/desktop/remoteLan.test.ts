@@ -6,7 +6,7 @@
 // and the LAN port 47812 must be free.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { By, until, type WebDriver } from 'selenium-webdriver';
-import type { Browser, Page } from 'playwright-core';
+import type { Browser } from 'playwright-core';
 import { chromium } from 'playwright-core';
 import { CHROMIUM_ARGS } from '../../scripts/lib/browser.mjs';
 import { startDesktopApp, type DesktopApp } from './harness';
@@ -40,7 +40,6 @@ describe('the phone remote over the local network', () => {
   let app: DesktopApp;
   let driver: WebDriver;
   let browser: Browser;
-  let phone: Page;
   let output: string;
 
   const outputText = () => readIn<string>(driver, output, 'return document.querySelector("[data-testid=aspect-box] [data-slide-text]")?.innerText.trim() ?? ""');
@@ -83,7 +82,7 @@ describe('the phone remote over the local network', () => {
     expect(await (await fetch(`${LAN}/controle/config.json`)).json()).toMatchObject({ url: LAN });
     expect((await fetch(`${LAN}/rest/v1/hnv-songs`)).status).toBe(404);
 
-    phone = await browser.newPage({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+    const phone = await browser.newPage({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
     await phone.goto(address);
     await phone.getByText('Segunda estrofe').waitFor({ timeout: 15_000 });
     await dialogSays('1 celular conectado');

@@ -3,6 +3,7 @@ import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
 import { resolve } from 'node:path';
 import { iconFontSubset } from './scripts/lib/iconFontSubset.ts';
+import { pageHead } from './scripts/lib/pageHead.ts';
 
 // Fontsource offers each face as woff2 with a woff fallback; every engine we run in reads woff2,
 // so the fallbacks would only make the executable larger.
@@ -27,7 +28,7 @@ function woff2Only(): Plugin {
 // from the query string), splash.html only the splash so that it shows at once, and obs.html
 // is the transparent page the broadcast server hands to OBS.
 export default defineConfig({
-  plugins: [woff2Only(), iconFontSubset({ root: import.meta.dirname }), react(), tailwindcss()],
+  plugins: [pageHead(), woff2Only(), iconFontSubset({ root: import.meta.dirname }), react(), tailwindcss()],
   base: '/',
   build: {
     outDir: 'dist',

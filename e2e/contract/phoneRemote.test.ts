@@ -1,28 +1,22 @@
-// The phone remote across the real backend: the program's slice (signed in) and the phone page's
-// channel module (anonymous) on one code; state on "hello", commands to the handler, the phones
-// counted, a new code silencing the old one, "Desconectar" and "Encerrar".
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { SupabaseClient } from '@supabase/supabase-js';
-import { newClient, signedInClient, startBackend, waitFor, sleep, type Backend } from './support/backend';
+// The phone remote across the real backend: the program's slice (signed in, on loopback) and the
+// phone page's channel module (anonymous) on one code; state on "hello", commands to the handler,
+// the phones counted, a new code silencing the old one, "Desconectar" and "Encerrar". Run twice:
+// phones on the backend's own address (a hosted project), and phones on the LAN listener
+// (127.0.0.2 playing this computer on the church network), each phone from an address of its own
+// as on a real network, since "Desconectar" refuses the phone's address for the code.
+import { describe, expect, it } from 'vitest';
+import { waitFor, sleep } from './support/backend';
+import { backendForFile } from './support/fileBackend';
 import { remoteSlice, type RemoteState } from '../../src/data/remote/remoteSlice';
 import { supabaseRemoteTransport } from '../../src/data/remote/remoteTransport';
 import type { RemoteCommand } from '../../src/data/remote/remoteCommand';
 import { connectPhone, type PhoneLink } from '../../src/phone/phoneChannel';
 import type { PhoneState } from '../../src/phone/phoneState';
 
-let backend: Backend;
-const clients: SupabaseClient[] = [];
-beforeAll(async () => {
-  backend = await startBackend();
-});
-afterAll(async () => {
-  for (const client of clients) await client.removeAllChannels();
-  await backend?.stop();
-});
+const server = backendForFile(['--remote-listen', '127.0.0.2:0']);
 
 async function program() {
-  const { client } = await signedInClient(backend);
-  clients.push(client);
+  const { client } = await server.signedIn();
   let state: RemoteState = remoteSlice.initial;
   const handled: RemoteCommand[] = [];
   const actions = remoteSlice.actions(
@@ -32,28 +26,41 @@ async function program() {
       addressFor: (code) => code,
       stateMessage: () => ({ v: 1, schedule: 'Culto', items: [{ id: 1, title: 'Oceanos', artist: '', type: 'lyrics', slides: ['a', 'b'] }], projected: { songId: 1, slideIndex: handled.length }, isLive: true, clearText: false, clearBg: false, isProjecting: true }),
       stateSummary: () => String(handled.length),
-      handle: (command) => handled.push(command),
+      // As the app's store does: a command that moves the air changes the state's summary.
+      handle: (command) => {
+        handled.push(command);
+        actions.changed();
+      },
     },
   );
   await actions.start();
   return { actions, handled, state: () => state };
 }
 
-function phone(code: string) {
-  const client = newClient(backend);
-  clients.push(client);
-  const seen = { states: [] as PhoneState[], joined: false, ended: false, noHost: false };
-  const link: PhoneLink = connectPhone({ url: backend.url, anonKey: backend.anonKey }, code, 'Teste', {
-    state: (state) => seen.states.push(state),
-    joined: (joined) => (seen.joined = joined),
-    ended: () => (seen.ended = true),
-    noHost: () => (seen.noHost = true),
-  }, client);
-  return { link, seen };
-}
+const ROUTES = [
+  { route: 'on the backend\u2019s address', lan: false },
+  { route: 'via the LAN listener', lan: true },
+];
 
-describe('phone remote over the backend', () => {
+describe.each(ROUTES)('phone remote $route', ({ lan }) => {
+  let phones = 0;
+  function phone(code: string) {
+    phones += 1;
+    const { backend } = server;
+    const url = lan ? backend.remoteUrl! : backend.url;
+    const client = server.client({ url, localAddress: `127.0.0.${10 + phones}` });
+    const seen = { states: [] as PhoneState[], joined: false, ended: false, noHost: false };
+    const link: PhoneLink = connectPhone({ url, anonKey: backend.anonKey }, code, 'Teste', {
+      state: (state) => seen.states.push(state),
+      joined: (joined) => (seen.joined = joined),
+      ended: () => (seen.ended = true),
+      noHost: () => (seen.noHost = true),
+    }, client);
+    return { link, seen };
+  }
+
   it('pairs, carries state and commands, and cuts off old codes, kicked phones and ended remotes', async () => {
+    if (lan) expect(server.backend.remoteUrl).toMatch(/^http:\/\/127\.0\.0\.2:\d+$/);
     const host = await program();
     const code = host.state().code!;
     const first = phone(code);

@@ -1,18 +1,11 @@
 // Realtime through the real client: database changes reach only their owner, broadcast and
 // presence work between two clients of a phone-remote channel, in both protocol versions.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import type { SupabaseClient } from '@supabase/supabase-js';
-import { newClient, signedInClient, sleep, startBackend, subscribe, waitFor, type Backend } from './support/backend';
+import { sleep, subscribe, waitFor } from './support/backend';
+import { backendForFile } from './support/fileBackend';
 
-let backend: Backend;
-const clients: SupabaseClient[] = [];
-beforeAll(async () => {
-  backend = await startBackend();
-});
-afterAll(async () => {
-  for (const client of clients) await client.removeAllChannels();
-  await backend?.stop();
-});
+const server = backendForFile();
 
 const TABLES = ['hnv-songs', 'hnv-setlists', 'hnv-schedules', 'hnv-settings'];
 
@@ -40,10 +33,9 @@ async function watchChanges(client: SupabaseClient, userId: string, filtered = t
 
 describe.each(['2.0.0', '1.0.0'])('protocol %s', (vsn) => {
   it('delivers a change from one device to the owner\u2019s other device only', async () => {
-    const alice = await signedInClient(backend, { vsn });
+    const alice = await server.signedIn({ vsn });
     const aliceOther = await secondDevice(alice.client, vsn);
-    const bob = await signedInClient(backend, { vsn });
-    clients.push(alice.client, bob.client);
+    const bob = await server.signedIn({ vsn });
 
     const seenByAlice = await watchChanges(aliceOther, alice.userId);
     const seenByBobFiltered = await watchChanges(bob.client, alice.userId);
@@ -66,9 +58,8 @@ describe.each(['2.0.0', '1.0.0'])('protocol %s', (vsn) => {
   });
 
   it('runs a phone-remote channel: broadcast without echo, presence counts, HTTP fallback', async () => {
-    const host = (await signedInClient(backend, { vsn })).client;
-    const phone = newClient(backend, { vsn });
-    clients.push(host, phone);
+    const host = (await server.signedIn({ vsn })).client;
+    const phone = server.client({ vsn });
     const code = `hinova-remote-${vsn.replace(/\./g, '')}${Date.now()}`;
 
     let connected = -1;
@@ -104,8 +95,7 @@ describe.each(['2.0.0', '1.0.0'])('protocol %s', (vsn) => {
     expect(phoneGot[0]).toEqual({ items: [{ id: 1 }], index: 0 });
 
     // A client that has not joined sends through the HTTP fallback.
-    const outsider = newClient(backend, { vsn });
-    clients.push(outsider);
+    const outsider = server.client({ vsn });
     const result = await outsider.channel(code).send({ type: 'broadcast', event: 'hello', payload: { via: 'http' } });
     expect(result).toBe('ok');
     await waitFor(() => hostGot.filter((e) => e === 'hello').length === 2, 3000, 'hello via HTTP');
@@ -117,15 +107,14 @@ describe.each(['2.0.0', '1.0.0'])('protocol %s', (vsn) => {
 });
 
 it('stops delivering changes to a channel whose token turns anonymous', async () => {
-  const writer = await signedInClient(backend);
+  const writer = await server.signedIn();
   const reader = await secondDevice(writer.client);
-  clients.push(writer.client);
   const seen = await watchChanges(reader, writer.userId);
 
   await writer.client.from('hnv-settings').upsert({ user_id: writer.userId, theme: { a: 1 } });
   await waitFor(() => seen.length === 1, 3000, 'primeira mudança');
 
-  await reader.realtime.setAuth(backend.anonKey);
+  await reader.realtime.setAuth(server.backend.anonKey);
   await sleep(200);
   await writer.client.from('hnv-settings').upsert({ user_id: writer.userId, theme: { a: 2 } });
   await sleep(300);
@@ -133,8 +122,7 @@ it('stops delivering changes to a channel whose token turns anonymous', async ()
 });
 
 it('refuses a join with a forged token', async () => {
-  const client = newClient(backend);
-  clients.push(client);
+  const client = server.client();
   await client.realtime.setAuth('eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJyb2xlIjoiYW5vbiIsImV4cCI6OTk5OTk5OTk5OX0.AAAA');
   const channel = client.channel('forjado');
   const error = await new Promise<Error | undefined>((resolve) =>
@@ -147,8 +135,7 @@ it('refuses a join with a forged token', async () => {
 
 /** A second client signed in with the same session as `client`, like a second computer. */
 async function secondDevice(client: SupabaseClient, vsn?: string): Promise<SupabaseClient> {
-  const other = newClient(backend, { vsn });
-  clients.push(other);
+  const other = server.client({ vsn });
   const { data } = await client.auth.getSession();
   const { error } = await other.auth.setSession(data.session!);
   if (error) throw error;

@@ -4,33 +4,23 @@
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { createClient, type SupabaseClient } from '@supabase/supabase-js';
+import { afterAll, describe, expect, it } from 'vitest';
+import type { SupabaseClient } from '@supabase/supabase-js';
 import WebSocket from 'ws';
-import { signedInClient, sleep, startBackend, subscribe, waitFor, type Backend } from './support/backend';
+import { sleep, subscribe, waitFor } from './support/backend';
+import { backendForFile } from './support/fileBackend';
 
 const LAN = '127.0.0.2';
 const OTHER_PHONE = '127.0.0.3';
 const ALPHABET = 'abcdefghjkmnpqrstuvwxyz23456789';
 
-let backend: Backend;
-let remoteUrl: string;
-let pageDir: string;
-const clients: SupabaseClient[] = [];
-
-beforeAll(async () => {
-  pageDir = mkdtempSync(join(tmpdir(), 'hinova-controle-'));
-  mkdirSync(join(pageDir, 'assets'));
-  writeFileSync(join(pageDir, 'index.html'), '<!doctype html><p>controle</p>');
-  writeFileSync(join(pageDir, 'assets', 'phone.js'), 'console.log(1)');
-  backend = await startBackend(['--remote-listen', `${LAN}:0`, '--remote-page', pageDir]);
-  remoteUrl = backend.remoteUrl!;
-});
-afterAll(async () => {
-  for (const client of clients) await client.removeAllChannels();
-  await backend?.stop();
-  rmSync(pageDir, { recursive: true, force: true });
-});
+const pageDir = mkdtempSync(join(tmpdir(), 'hinova-controle-'));
+mkdirSync(join(pageDir, 'assets'));
+writeFileSync(join(pageDir, 'index.html'), '<!doctype html><p>controle</p>');
+writeFileSync(join(pageDir, 'assets', 'phone.js'), 'console.log(1)');
+const server = backendForFile(['--remote-listen', `${LAN}:0`, '--remote-page', pageDir]);
+afterAll(() => rmSync(pageDir, { recursive: true, force: true }));
+const remoteUrl = () => server.backend.remoteUrl!;
 
 function newCode(): string {
   return Array.from({ length: 12 }, () => ALPHABET[Math.floor(Math.random() * ALPHABET.length)]).join('');
@@ -47,7 +37,7 @@ class RawPhone {
     ws.on('error', () => (this.closed = true));
   }
   static async open(localAddress: string): Promise<RawPhone> {
-    const url = `${remoteUrl.replace('http', 'ws')}/realtime/v1/websocket?apikey=${backend.anonKey}&vsn=1.0.0`;
+    const url = `${remoteUrl().replace('http', 'ws')}/realtime/v1/websocket?apikey=${server.backend.anonKey}&vsn=1.0.0`;
     const ws = new WebSocket(url, { localAddress });
     await new Promise((resolve, reject) => {
       ws.once('open', resolve);
@@ -84,8 +74,7 @@ class RawPhone {
 
 /** The program serving `code`: signed in on loopback, tracking "host", counting the phones. */
 async function serve(code: string) {
-  const client = (await signedInClient(backend)).client;
-  clients.push(client);
+  const client = (await server.signedIn()).client;
   const token = (await client.auth.getSession()).data.session!.access_token;
   const heard: { event: string; payload: unknown }[] = [];
   let phones = -1;
@@ -106,33 +95,21 @@ async function serve(code: string) {
 }
 
 /** The phone page's client: supabase-js on the LAN address, its socket bound to `localAddress`. */
-function phoneClient(localAddress: string): SupabaseClient {
-  class BoundSocket extends WebSocket {
-    constructor(url: string | URL, protocols?: string | string[]) {
-      super(url, protocols, { localAddress });
-    }
-  }
-  const client = createClient(remoteUrl, backend.anonKey, {
-    auth: { persistSession: false, autoRefreshToken: false, detectSessionInUrl: false },
-    realtime: { transport: BoundSocket as unknown as typeof globalThis.WebSocket },
-  });
-  clients.push(client);
-  return client;
-}
+const phoneClient = (localAddress: string): SupabaseClient => server.client({ url: remoteUrl(), localAddress });
 
 describe('HTTP on the LAN listener', () => {
   it('serves the page and its config, and nothing else', async () => {
-    const page = await fetch(`${remoteUrl}/controle/`);
+    const page = await fetch(`${remoteUrl()}/controle/`);
     expect(page.status).toBe(200);
     expect(page.headers.get('content-type')).toContain('text/html');
     expect(await page.text()).toContain('controle');
-    expect(await (await fetch(`${remoteUrl}/controle/assets/phone.js`)).text()).toBe('console.log(1)');
-    expect(await (await fetch(`${remoteUrl}/controle/config.json`)).json()).toMatchObject({
-      origin: remoteUrl,
-      anonKey: backend.anonKey,
+    expect(await (await fetch(`${remoteUrl()}/controle/assets/phone.js`)).text()).toBe('console.log(1)');
+    expect(await (await fetch(`${remoteUrl()}/controle/config.json`)).json()).toMatchObject({
+      origin: remoteUrl(),
+      anonKey: server.backend.anonKey,
     });
 
-    const headers = { apikey: backend.anonKey, Authorization: `Bearer ${backend.anonKey}` };
+    const headers = { apikey: server.backend.anonKey, Authorization: `Bearer ${server.backend.anonKey}` };
     const refused: [string, RequestInit][] = [
       ['/rest/v1/hnv-songs?select=*', { headers }],
       ['/auth/v1/signup', { method: 'POST', headers, body: '{"email":"a@b.c","password":"segredo1"}' }],
@@ -145,7 +122,7 @@ describe('HTTP on the LAN listener', () => {
       ['/controle/config.json', { method: 'POST', body: 'x' }],
     ];
     for (const [path, init] of refused) {
-      expect((await fetch(`${remoteUrl}${path}`, init)).status, path).toBe(404);
+      expect((await fetch(`${remoteUrl()}${path}`, init)).status, path).toBe(404);
     }
   });
 });

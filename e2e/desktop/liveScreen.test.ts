@@ -11,7 +11,7 @@ import { By, Key, Origin, until, type WebDriver } from 'selenium-webdriver';
 import { startBackend, type Backend } from '../contract/support/backend';
 import { startDesktopApp, type DesktopApp } from './harness';
 import { button, css, registerOperator, seedSchedule } from './operator';
-import { inControl, outputHandle, poll, readIn } from './outputsSupport';
+import { inControl, openFirstOutput, poll, readIn } from './outputsSupport';
 
 const ESTADO = 'http://127.0.0.1:47800/estado';
 const SONGS = [
@@ -85,12 +85,7 @@ describe('the live control screen in the desktop program', () => {
     await css(driver, '[data-testid="live-screen"]');
     expect(await (await css(driver, '[data-testid="schedule-name"]')).getAttribute('textContent')).toBe('Culto de Domingo');
 
-    const outputId = await inControl<string>(driver, `
-      const outputs = window.__hinovaOutputs;
-      const { records } = await outputs.listMonitors();
-      outputs.activate(records[0], 'main');
-      return records[0].id;`);
-    output = await poll(() => outputHandle(driver, outputId), 'a janela da saída', 30_000);
+    output = await openFirstOutput(driver);
 
     await (await css(driver, '[data-testid="filmstrip-slide"][data-slide-index="1"]')).click();
     await outputShows('Segunda estrofe');

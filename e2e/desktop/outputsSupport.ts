@@ -74,6 +74,16 @@ export async function outputHandle(driver: WebDriver, outputId: string): Promise
   }
 }
 
+/** Opens an output window with the main screen's layout on the first monitor; its WebDriver handle. */
+export async function openFirstOutput(driver: WebDriver): Promise<string> {
+  const outputId = await inControl<string>(driver, `
+    const outputs = window.__hinovaOutputs;
+    const { records } = await outputs.listMonitors();
+    outputs.activate(records[0], 'main');
+    return records[0].id;`);
+  return poll(() => outputHandle(driver, outputId), 'a janela da saída', 30_000);
+}
+
 /** Reads `script` (given `args` as its arguments) in the window `handle`, then returns to the window it came from. */
 export async function readIn<T>(driver: WebDriver, handle: string, script: string, ...args: unknown[]): Promise<T> {
   const current = await driver.getWindowHandle();

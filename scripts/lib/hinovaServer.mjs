@@ -9,20 +9,24 @@ import { createInterface } from 'node:readline';
 import { preview } from 'vite';
 import { launchChromium, REPO_ROOT } from './browser.mjs';
 
-/** HINOVA_SERVER_BIN points at another hinova-server than build/server/hinova-server. */
-export async function startServer() {
+/**
+ * HINOVA_SERVER_BIN points at another hinova-server than build/server/hinova-server. `extraArgs`
+ * go to the server as they are (e.g. the phone remote's LAN listener, reported as `remoteUrl`).
+ */
+export async function startServer(extraArgs = []) {
   const binary = process.env.HINOVA_SERVER_BIN ?? resolve(REPO_ROOT, 'build/server/hinova-server');
   if (!existsSync(binary)) throw new Error(`hinova-server não encontrado em ${binary}`);
   const dataDir = mkdtempSync(join(tmpdir(), 'hinova-bench-'));
-  const child = spawn(binary, ['--data-dir', dataDir, '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const child = spawn(binary, ['--data-dir', dataDir, '--port', '0', ...extraArgs], { stdio: ['ignore', 'pipe', 'inherit'] });
   const line = await new Promise((done, fail) => {
     createInterface({ input: child.stdout }).once('line', done);
     child.once('exit', (code) => fail(new Error(`hinova-server saiu com código ${code}`)));
   });
-  const { url, anon_key: anonKey } = JSON.parse(line);
+  const { url, anon_key: anonKey, remote_url: remoteUrl } = JSON.parse(line);
   return {
     url,
     anonKey,
+    remoteUrl,
     async stop() {
       const exited = new Promise((done) => child.once('exit', done));
       child.kill('SIGTERM');
@@ -50,11 +54,11 @@ export const lyricLine = (n, k) => Array.from({ length: 4 + ((n + k) % 4) }, (_,
 /**
  * A benchmark's signed-in control page on the production bundle: its own server, the bundle on
  * loopback, Chromium at 1920 × 1080, a new operator, and a schedule of `songs` open on the first.
- * `close` stops all three.
+ * `close` stops all three; `server` is the started server (with `serverArgs`).
  */
-export async function openBenchSchedule(email, songs) {
+export async function openBenchSchedule(email, songs, serverArgs = []) {
   if (!existsSync(resolve(REPO_ROOT, 'dist/index.html'))) throw new Error('dist/ ausente: rode "npm run build" antes.');
-  const server = await startServer();
+  const server = await startServer(serverArgs);
   const site = await preview({ root: REPO_ROOT, logLevel: 'silent', preview: { host: '127.0.0.1', port: 0, strictPort: false, open: false } });
   const browser = await launchChromium();
   const close = async () => {
@@ -76,7 +80,7 @@ export async function openBenchSchedule(email, songs) {
       live.openSchedule(id);
     }, songs);
     await page.getByTestId('slide-views').waitFor();
-    return { page, close };
+    return { page, server, close };
   } catch (error) {
     await close();
     throw error;

@@ -7,6 +7,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
 import { createClient, type RealtimeChannel, type SupabaseClient } from '@supabase/supabase-js';
+import WebSocket from 'ws';
 
 export interface Backend {
   url: string;
@@ -71,11 +72,30 @@ export async function startBackend(extraArgs: string[] = []): Promise<Backend> {
   };
 }
 
-/** A client as a window of the app makes it, minus the browser storage. */
-export function newClient(backend: Backend, options: { vsn?: string } = {}): SupabaseClient {
-  return createClient(backend.url, backend.anonKey, {
+export interface ClientOptions {
+  vsn?: string;
+  /** Another address of the same backend (its LAN listener); the loopback one by default. */
+  url?: string;
+  /** The address the client's sockets come from, to play a device of its own on the network. */
+  localAddress?: string;
+}
+
+/** A realtime transport whose sockets leave from `localAddress`. */
+function boundSocket(localAddress: string): typeof globalThis.WebSocket {
+  class BoundSocket extends WebSocket {
+    constructor(url: string | URL, protocols?: string | string[]) {
+      super(url, protocols, { localAddress });
+    }
+  }
+  return BoundSocket as unknown as typeof globalThis.WebSocket;
+}
+
+/** A client as a window of the app (or the phone page) makes it, minus the browser storage. */
+export function newClient(backend: Backend, options: ClientOptions = {}): SupabaseClient {
+  const transport = options.localAddress ? boundSocket(options.localAddress) : globalThis.WebSocket;
+  return createClient(options.url ?? backend.url, backend.anonKey, {
     auth: { persistSession: false, autoRefreshToken: false, detectSessionInUrl: false },
-    realtime: { transport: globalThis.WebSocket, ...(options.vsn ? { vsn: options.vsn } : {}) },
+    realtime: { transport, ...(options.vsn ? { vsn: options.vsn } : {}) },
   });
 }
 

@@ -21,6 +21,7 @@
 import { useLayoutEffect, useState, type RefObject } from 'react';
 import { firstTrial, fitFactor, type LineHeightAt } from './autoFit';
 import { FitMemo } from './fitMemo';
+import { timedFit } from './fitTiming';
 import { wrappedLineCount, type TextWidths } from './textWrap';
 import { lp } from './units';
 import { measuredWords } from './wordWidths';
@@ -168,7 +169,7 @@ export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, line
       if (!widths) return undefined;
       return { widths, start: firstTrial(size.room.height, lineHeightFrom(basePixels), (trial) => wrappedLineCount(widths, trial)) };
     };
-    const fitNow = () => {
+    const fitOnce = () => {
       const known = box ? boxSizes.get(box) : undefined;
       const quick = known && remembered(known);
       if (quick !== undefined) {
@@ -208,6 +209,7 @@ export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, line
       }
       apply({ factor, hidden: false });
     };
+    const fitNow = () => timedFit(fitOnce);
     fitNow();
     if (!box || typeof ResizeObserver === 'undefined') return;
     const observer = new ResizeObserver(() => {

@@ -24,7 +24,7 @@ import { FitMemo } from './fitMemo';
 import { timedFit } from './fitTiming';
 import { wrappedLineCount, type TextWidths } from './textWrap';
 import { lp } from './units';
-import { measuredWords } from './wordWidths';
+import { forgetWordWidths, measuredWords } from './wordWidths';
 
 /** Where the text must fit. */
 export interface FitRoom {
@@ -125,6 +125,7 @@ export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, line
     const bump = () => {
       if (!live) return;
       memo.clear();
+      forgetWordWidths();
       setFontsVersion((version) => version + 1);
     };
     document.fonts.addEventListener?.('loadingdone', bump);

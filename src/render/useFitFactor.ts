@@ -74,14 +74,16 @@ interface BoxSize {
   pixelsPerLayoutPixel: number;
   /** Width the text wraps in. */
   wrapWidth: number;
-  /** The room last read in this box, and the room key it was read under. */
-  room?: { key: string; height: number };
+  /** The room last read in this box, the room key it was read under and the fonts it was read with. */
+  room?: { key: string; fonts: number; height: number };
 }
 
 // Enough for every slide of a long service on a few surfaces.
 const MEMO_LIMIT = 512;
 const memo = new FitMemo(MEMO_LIMIT);
 const boxSizes = new WeakMap<HTMLElement, BoxSize>();
+// Counts web fonts finished loading: a room read before holds a reference line of other metrics.
+let fontsLoaded = 0;
 
 // Whether this engine gives each line box its line height cut to whole pixels (WebKit does;
 // Chromium keeps fractions): learnt from the first text laid out, so that line counts and the
@@ -128,6 +130,7 @@ export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, line
       if (!live) return;
       memo.clear();
       forgetWordWidths();
+      fontsLoaded += 1;
       setFontsVersion((version) => version + 1);
     };
     document.fonts.addEventListener?.('loadingdone', bump);
@@ -150,8 +153,6 @@ export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, line
       return wholePixelLines ? Math.floor(line) : line;
     };
     const memoKey = (size: BoxSize) => `${key}\u0001${roomKey}\u0001${size.key}`;
-    let lastHeight = 0;
-    let lastWidth = 0;
     // The style is written here as well as rendered, so that a fit made from an observer lands
     // in the frame that is about to paint rather than after React's next render.
     const apply = (next: Fit) => {
@@ -159,11 +160,8 @@ export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, line
       element.style.visibility = next.hidden ? 'hidden' : '';
       setFit((shown) => (shown.factor === next.factor && shown.hidden === next.hidden ? shown : next));
     };
-    const remembered = (size: BoxSize) => {
-      lastWidth = size.width;
-      lastHeight = size.height;
-      return memo.get(memoKey(size));
-    };
+    const remembered = (size: BoxSize) => memo.get(memoKey(size));
+    const roomOf = (target: HTMLElement) => ({ key: roomKey, fonts: fontsLoaded, height: room.height(target) });
     /** The widths of the words, and where to lay the text out first. */
     const predictedStart = (size: BoxSize, roomHeight: number) => {
       const basePixels = size.pixelsPerLayoutPixel * baseSize;
@@ -181,7 +179,7 @@ export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, line
       try {
         if (!hasSize(target)) return undefined;
         const size = measureBox(target, element, (parseFloat(getComputedStyle(element).fontSize) || 0) / baseSize);
-        size.room = { key: roomKey, height: room.height(target) };
+        size.room = roomOf(target);
         boxSizes.set(target, size);
         return size;
       } finally {
@@ -196,7 +194,7 @@ export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, line
       }
       let factor = remembered(size);
       if (factor === undefined) {
-        if (size.room?.key !== roomKey) size.room = { key: roomKey, height: room.height(box) };
+        if (size.room?.key !== roomKey || size.room.fonts !== fontsLoaded) size.room = roomOf(box);
         const roomHeight = size.room.height;
         const basePixels = size.pixelsPerLayoutPixel * baseSize;
         const guess = predictedStart(size, roomHeight);
@@ -224,8 +222,11 @@ export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, line
     const fitNow = () => timedFit(fitOnce);
     fitNow();
     if (!box || typeof ResizeObserver === 'undefined') return;
+    // Told of every change of the box's content size (a new padding too); the first report, and
+    // any that leaves the box's description as it was, keep the fit.
     const observer = new ResizeObserver(() => {
-      if (box.clientHeight === lastHeight && box.clientWidth === lastWidth) return;
+      const known = boxSizes.get(box);
+      if (known && measureBox(box, element, known.pixelsPerLayoutPixel).key === known.key) return;
       boxSizes.delete(box);
       fitNow();
     });

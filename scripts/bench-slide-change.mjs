@@ -9,7 +9,12 @@
 // Wall time is inflated whenever other work shares the cores, so the main thread's CPU time of
 // the task that made each change is also read from a Chromium trace (thread duration of the
 // enclosing task) and reported beside it.
-// The harness page is built in production mode and served on loopback (previewHarness).
+// Beside each whole change, the time inside the fit (box and word measures and trial layouts,
+// the figure fitting is judged by), and the part of it after the fit's first layout: that layout
+// lays out the new slide, which a change needs with or without a fit (compare font 48, which fits
+// at once), so the rest is what fitting adds.
+// The harness page is built in production mode and served on loopback (previewHarness), isolated
+// so that its clock reads microseconds rather than tenths of a millisecond.
 //   node scripts/bench-slide-change.mjs [fontSize ...]     (default: 48, which fits at once, and
 //   160, which makes every slide shrink)
 import { launchChromium, previewHarness } from './lib/browser.mjs';
@@ -39,7 +44,7 @@ async function tracedDraws(page, run) {
 const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 
 const HARNESS = 'e2e/browser/renderer/harness.html';
-const server = await previewHarness(HARNESS);
+const server = await previewHarness(HARNESS, { isolated: true });
 const browser = await launchChromium();
 try {
   const page = await browser.context.newPage();
@@ -50,23 +55,31 @@ try {
   // Draws every spec in turn with the harness's timing call, one frame apart.
   const timeDraws = (timing, specs) => tracedDraws(page, () => page.evaluate(async ({ timing, specs }) => {
     window.renderHarness.takeFitLayouts();
+    window.renderHarness.takeFitTime();
     const times = [];
+    const fits = [];
+    const beyondFirstLayout = [];
     const factors = new Set();
     for (const next of specs) {
       // The first task of each draw is found in the trace by this mark.
       performance.mark('timed-draw');
       times.push(window.renderHarness[timing](next));
+      const fit = window.renderHarness.takeFitTime();
+      fits.push(fit.total);
+      beyondFirstLayout.push(fit.beyondFirstLayout);
       factors.add(document.querySelector('[data-slide-text]')?.style.fontSize);
       await window.renderHarness.nextFrame();
     }
-    return { times, layouts: window.renderHarness.takeFitLayouts(), distinctSizes: factors.size };
+    return { times, fits, beyondFirstLayout, layouts: window.renderHarness.takeFitLayouts(), distinctSizes: factors.size };
   }, { timing, specs }));
   const report = (title, count, { result, cpu }) => {
-    const wall = [...result.times].sort((a, b) => a - b);
-    const thread = [...cpu].sort((a, b) => a - b);
+    const sorted = (list) => [...list].sort((a, b) => a - b);
+    const thread = sorted(cpu);
     console.log(`${title}: ${count} desenhos, ${(result.layouts / count).toFixed(2)} layouts por ajuste, ${result.distinctSizes} tamanhos distintos`);
-    console.log(`  tempo de parede:        ${figures(wall)}`);
+    console.log(`  tempo de parede:        ${figures(sorted(result.times))}`);
     console.log(`  CPU da tarefa (${thread.length}): ${thread.length ? figures(thread) : 'sem dados de rastreio'}`);
+    console.log(`  dentro do ajuste:       ${figures(sorted(result.fits))}`);
+    console.log(`    além do 1º layout:    ${figures(sorted(result.beyondFirstLayout))}`);
   };
   const spec = (content, fontSize) => ({
     layoutId: 'builtin-auditorio', width: 1920, height: 1080, mode: 'preview',

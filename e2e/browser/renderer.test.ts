@@ -174,8 +174,8 @@ describe('slide renderer in a browser', () => {
     expect(await layoutsFor(second, false)).toBeGreaterThan(1);
     expect(await layoutsFor(first, false)).toBe(0);
     expect(await px('[data-slide-text]', 'font-size')).toBe(size);
-    // A new surface lays the text out once at its base size to learn its box, then remembers.
-    expect(await layoutsFor(first, true)).toBe(1);
+    // A new surface learns its box with the text left out of the layout, then remembers.
+    expect(await layoutsFor(first, true)).toBe(0);
     expect(await px('[data-slide-text]', 'font-size')).toBe(size);
   });
 

@@ -56,8 +56,11 @@ export async function startDevServer() {
  * A test page built in production mode (React's development build is several times slower)
  * into a temporary folder and served by Vite's preview server on loopback, for benchmarks.
  * Its address is `${origin}/${harness}`; close() stops the server and removes the folder.
+ * `isolated` serves it cross-origin isolated, where the page's clock is precise to microseconds
+ * (otherwise Chromium rounds performance.now() to 0.1 ms); the page may then load nothing from
+ * another origin.
  */
-export async function previewHarness(harness) {
+export async function previewHarness(harness, { isolated = false } = {}) {
   const { default: react } = await import('@vitejs/plugin-react');
   // The program's styles too: a page laid out without them (no scroll boxes, no fixed dialogs)
   // draws far more than the program does, and its timings say little.
@@ -77,7 +80,13 @@ export async function previewHarness(harness) {
     configFile: false,
     logLevel: 'silent',
     build: { outDir },
-    preview: { host: '127.0.0.1', port: 0, strictPort: false, open: false },
+    preview: {
+      host: '127.0.0.1',
+      port: 0,
+      strictPort: false,
+      open: false,
+      headers: isolated ? { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' } : {},
+    },
   });
   return {
     origin: `http://127.0.0.1:${server.httpServer.address().port}`,

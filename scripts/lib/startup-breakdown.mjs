@@ -22,7 +22,7 @@ const STEPS = [
   ['m.script', 'main', 'page:scripts-run'],
   ['m.montada', 'main', 'page:app-mounted'],
   ['PRINCIPAL', 'main', 'shown'],
-  ['m.pintura', 'main', 'page:first-contentful-paint'],
+  ['m.pintura', 'main', 'page:frame-painted'],
 ];
 
 const folder = process.argv[2];

@@ -110,7 +110,10 @@ export function SlideContent(props: SlideContentProps) {
   const boxStyle: CSSProperties = media ? { width: '100%', height: '100%' } : { width: '100%', flex: 'none' };
 
   if (transition === 'none') {
-    return slide && <div key={identity} style={boxStyle}>{slide}</div>;
+    // Without a transition nothing tells one text slide from the next, so the next is written
+    // into the same element (a new text node, no new element to style, the fit's observer kept);
+    // media are made anew for each address.
+    return slide && <div key={media ? identity : 'text'} style={boxStyle}>{slide}</div>;
   }
   return (
     <AnimatePresence mode="wait" initial={false}>

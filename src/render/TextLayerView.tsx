@@ -1,7 +1,7 @@
 // A text or clock layer: a clipping column box holding the layer's text with tokens filled,
 // separators tidied and capitals when asked, drawn in the effective style; shrunk to fit its box
 // when the layer asks for it.
-import { useRef, type CSSProperties } from 'react';
+import { memo, useRef, type CSSProperties } from 'react';
 import type { ClockLayer, TextLayer } from '../model/layoutTypes';
 import type { Theme } from '../model/theme';
 import { layerText, type TokenContext } from './tokens';
@@ -24,11 +24,17 @@ const LAYER_BOX_ROOM: FitRoom = {
 };
 
 export function TextLayerView({ layer, theme, context }: { layer: TextLayer | ClockLayer; theme: Theme; context: TokenContext }) {
-  const textElement = useRef<HTMLDivElement>(null);
-  const style = resolveTextStyle(layer.style, theme, layer.inheritTheme === true);
   const text = layer.type === 'clock'
     ? clockText(layer, context)
     : layerText(String(layer.text ?? ''), context, layer.uppercase === true);
+  return <DrawnText layer={layer} theme={theme} text={text} />;
+}
+
+// The tokens change with every slide while most layers' texts (a title, a footer) do not: only
+// the layers whose text changed are drawn again.
+const DrawnText = memo(function DrawnText({ layer, theme, text }: { layer: TextLayer | ClockLayer; theme: Theme; text: string }) {
+  const textElement = useRef<HTMLDivElement>(null);
+  const style = resolveTextStyle(layer.style, theme, layer.inheritTheme === true);
   const { factor, hidden } = useFitFactor({
     enabled: layer.autoFit === true,
     key: [text, style.fontSize, style.lineHeight, style.fontFamily, style.letterSpacing, style.fontWeight].join('\u0000'),
@@ -80,4 +86,4 @@ export function TextLayerView({ layer, theme, context }: { layer: TextLayer | Cl
       </div>
     </div>
   );
-}
+});

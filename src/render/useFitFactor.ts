@@ -9,21 +9,24 @@
 // out yet, or mounted hidden) cannot be fitted; the text is then hidden rather than painted at
 // its base size, and fitted as soon as the box gets a size.
 //
-// Text that must shrink is measured once more, on a canvas rather than in a layout: the widths of
-// its words, from which the search predicts where it wraps at each size (see textWrap, autoFit).
-// In a box measured before, that prediction is made before anything is laid out, and text
-// predicted to overflow is laid out first at the size its predicted wrapping fits rather than at
-// its base size; the base size is laid out afterwards only when the line counts cannot rule it out.
+// The text is also measured on a canvas rather than in a layout: the widths of its words, from
+// which the search predicts where it wraps at each size (see textWrap, autoFit). That prediction
+// is made before the text is laid out at all, and text predicted to overflow is laid out first at
+// the size its predicted wrapping fits rather than at its base size; the base size is laid out
+// afterwards only when the line counts cannot rule it out. For that the box is measured first
+// with the text left out of the layout (a layout shapes every word at its size, the largest part
+// of its cost), so that a new surface shapes the text only at the sizes the search tries.
 //
 // Fits are remembered for the whole page (see FitMemo). A box that has been measured once keeps
 // the description of its size, so the next text in it is looked up before anything is laid out;
-// a box that changes size is seen by the resize observer, which fits again.
+// a box that changes size is seen by the resize observer, which measures it again and refits.
 import { useLayoutEffect, useState, type RefObject } from 'react';
 import { firstTrial, fitFactor, type LineHeightAt } from './autoFit';
 import { FitMemo } from './fitMemo';
+import { timedFit } from './fitTiming';
 import { wrappedLineCount, type TextWidths } from './textWrap';
 import { lp } from './units';
-import { measuredWords } from './wordWidths';
+import { forgetWordWidths, measuredWords } from './wordWidths';
 
 /** Where the text must fit. */
 export interface FitRoom {
@@ -71,14 +74,16 @@ interface BoxSize {
   pixelsPerLayoutPixel: number;
   /** Width the text wraps in. */
   wrapWidth: number;
-  /** The room last read in this box, and the room key it was read under. */
-  room?: { key: string; height: number };
+  /** The room last read in this box, the room key it was read under and the fonts it was read with. */
+  room?: { key: string; fonts: number; height: number };
 }
 
 // Enough for every slide of a long service on a few surfaces.
 const MEMO_LIMIT = 512;
 const memo = new FitMemo(MEMO_LIMIT);
 const boxSizes = new WeakMap<HTMLElement, BoxSize>();
+// Counts web fonts finished loading: a room read before holds a reference line of other metrics.
+let fontsLoaded = 0;
 
 // Whether this engine gives each line box its line height cut to whole pixels (WebKit does;
 // Chromium keeps fractions): learnt from the first text laid out, so that line counts and the
@@ -124,6 +129,8 @@ export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, line
     const bump = () => {
       if (!live) return;
       memo.clear();
+      forgetWordWidths();
+      fontsLoaded += 1;
       setFontsVersion((version) => version + 1);
     };
     document.fonts.addEventListener?.('loadingdone', bump);
@@ -146,8 +153,6 @@ export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, line
       return wholePixelLines ? Math.floor(line) : line;
     };
     const memoKey = (size: BoxSize) => `${key}\u0001${roomKey}\u0001${size.key}`;
-    let lastHeight = 0;
-    let lastWidth = 0;
     // The style is written here as well as rendered, so that a fit made from an observer lands
     // in the frame that is about to paint rather than after React's next render.
     const apply = (next: Fit) => {
@@ -155,43 +160,49 @@ export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, line
       element.style.visibility = next.hidden ? 'hidden' : '';
       setFit((shown) => (shown.factor === next.factor && shown.hidden === next.hidden ? shown : next));
     };
-    const remembered = (size: BoxSize) => {
-      lastWidth = size.width;
-      lastHeight = size.height;
-      return memo.get(memoKey(size));
-    };
-    /** In a box measured before: the widths of the words, and where to lay the text out first. */
-    const predictedStart = (size: BoxSize) => {
-      if (size.room?.key !== roomKey) return undefined;
+    const remembered = (size: BoxSize) => memo.get(memoKey(size));
+    const roomOf = (target: HTMLElement) => ({ key: roomKey, fonts: fontsLoaded, height: room.height(target) });
+    /** The widths of the words, and where to lay the text out first. */
+    const predictedStart = (size: BoxSize, roomHeight: number) => {
       const basePixels = size.pixelsPerLayoutPixel * baseSize;
       const widths = wordWidths(element, font, size, basePixels);
       if (!widths) return undefined;
-      return { widths, start: firstTrial(size.room.height, lineHeightFrom(basePixels), (trial) => wrappedLineCount(widths, trial)) };
+      return { widths, start: firstTrial(roomHeight, lineHeightFrom(basePixels), (trial) => wrappedLineCount(widths, trial)) };
     };
-    const fitNow = () => {
-      const known = box ? boxSizes.get(box) : undefined;
-      const quick = known && remembered(known);
-      if (quick !== undefined) {
-        apply({ factor: quick, hidden: false });
-        return;
+    /**
+     * A box not measured before is measured with the text left out of the layout: its words are
+     * then shaped only at the sizes the search tries, not first at the base size as well.
+     */
+    const learnBox = (target: HTMLElement): BoxSize | undefined => {
+      element.style.fontSize = sizeFor(1);
+      element.style.contentVisibility = 'hidden';
+      try {
+        if (!hasSize(target)) return undefined;
+        const size = measureBox(target, element, (parseFloat(getComputedStyle(element).fontSize) || 0) / baseSize);
+        size.room = roomOf(target);
+        boxSizes.set(target, size);
+        return size;
+      } finally {
+        element.style.contentVisibility = '';
       }
-      const guess = known && predictedStart(known);
-      let laidOutAt = guess?.start ?? 1;
-      element.style.fontSize = sizeFor(laidOutAt);
-      if (!hasSize(box)) {
+    };
+    const fitOnce = () => {
+      const size = box ? boxSizes.get(box) ?? learnBox(box) : undefined;
+      if (!box || !size) {
         apply({ factor: 1, hidden: true });
         return;
       }
-      let laidOutHeight = element.offsetHeight;
-      const basePixels = (parseFloat(getComputedStyle(element).fontSize) || 0) / laidOutAt;
-      learnLineRounding(laidOutHeight, basePixels * laidOutAt * (lineHeightPercent / 100));
-      const size = measureBox(box, element, basePixels / baseSize);
-      boxSizes.set(box, size);
       let factor = remembered(size);
       if (factor === undefined) {
-        const roomHeight = room.height(box);
-        size.room = { key: roomKey, height: roomHeight };
-        const widths = guess?.widths ?? (laidOutHeight > roomHeight ? wordWidths(element, font, size, basePixels) : undefined);
+        if (size.room?.key !== roomKey || size.room.fonts !== fontsLoaded) size.room = roomOf(box);
+        const roomHeight = size.room.height;
+        const basePixels = size.pixelsPerLayoutPixel * baseSize;
+        const guess = predictedStart(size, roomHeight);
+        let laidOutAt = guess?.start ?? 1;
+        element.style.fontSize = sizeFor(laidOutAt);
+        let laidOutHeight = element.offsetHeight;
+        learnLineRounding(laidOutHeight, basePixels * laidOutAt * (lineHeightPercent / 100));
+        const widths = guess?.widths;
         factor = fitFactor(
           roomHeight,
           (trial) => {
@@ -208,10 +219,14 @@ export function useFitFactor({ enabled, key, roomKey, text, room, baseSize, line
       }
       apply({ factor, hidden: false });
     };
+    const fitNow = () => timedFit(fitOnce);
     fitNow();
     if (!box || typeof ResizeObserver === 'undefined') return;
+    // Told of every change of the box's content size (a new padding too); the first report, and
+    // any that leaves the box's description as it was, keep the fit.
     const observer = new ResizeObserver(() => {
-      if (box.clientHeight === lastHeight && box.clientWidth === lastWidth) return;
+      const known = boxSizes.get(box);
+      if (known && measureBox(box, element, known.pixelsPerLayoutPixel).key === known.key) return;
       boxSizes.delete(box);
       fitNow();
     });

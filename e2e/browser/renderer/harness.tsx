@@ -6,6 +6,7 @@ import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
 import { builtinLayouts } from '../../../src/render/builtinLayouts';
 import type { RenderMode, SlideData, UnitBasis } from '../../../src/model/layoutTypes';
+import { listenToFitTimes } from '../../../src/render/fitTiming';
 import { SlideRenderer } from '../../../src/render/SlideRenderer';
 import { normaliseTheme } from '../../../src/model/theme';
 
@@ -40,13 +41,32 @@ const FRAMES_SAMPLED = 5;
 // Fitting reads the slide text's height once per layout it makes; counting those reads counts
 // its layouts.
 let fitLayouts = 0;
-const offsetHeight = Object.getOwnPropertyDescriptor(HTMLElement.prototype, 'offsetHeight')!;
-Object.defineProperty(HTMLElement.prototype, 'offsetHeight', {
-  configurable: true,
-  get(this: HTMLElement) {
-    if (this.hasAttribute('data-slide-text')) fitLayouts += 1;
-    return offsetHeight.get!.call(this);
-  },
+// Layout reads are timed to tell the first layout inside each fit (whichever read forces it: the
+// new slide's style and layout, which a change needs with or without a fit) from the rest of the
+// fit's time.
+let layoutReads: { start: number; end: number }[] = [];
+const fitTime = { total: 0, beyondFirstLayout: 0 };
+function timeReads(prototype: object, property: string, count = false) {
+  const { get } = Object.getOwnPropertyDescriptor(prototype, property)!;
+  Object.defineProperty(prototype, property, {
+    configurable: true,
+    get(this: HTMLElement) {
+      if (count && this.hasAttribute('data-slide-text')) fitLayouts += 1;
+      const start = performance.now();
+      const value = get!.call(this);
+      layoutReads.push({ start, end: performance.now() });
+      return value;
+    },
+  });
+}
+timeReads(HTMLElement.prototype, 'offsetHeight', true);
+timeReads(Element.prototype, 'clientWidth');
+timeReads(Element.prototype, 'clientHeight');
+listenToFitTimes((started, ended) => {
+  const first = layoutReads.find((read) => read.start >= started);
+  fitTime.total += ended - started;
+  fitTime.beyondFirstLayout += ended - started - (first ? first.end - first.start : 0);
+  layoutReads = [];
 });
 
 const stage = document.getElementById('stage')!;
@@ -116,6 +136,8 @@ declare global {
       nextFrame(): Promise<unknown>;
       /** Layouts of slide text made by fitting since the last call. */
       takeFitLayouts(): number;
+      /** Milliseconds spent inside fits since the last call, and the part after each fit's first layout. */
+      takeFitTime(): { total: number; beyondFirstLayout: number };
     };
   }
 }
@@ -154,5 +176,11 @@ window.renderHarness = {
     const count = fitLayouts;
     fitLayouts = 0;
     return count;
+  },
+  takeFitTime() {
+    const taken = { ...fitTime };
+    fitTime.total = 0;
+    fitTime.beyondFirstLayout = 0;
+    return taken;
   },
 };

@@ -10,11 +10,17 @@ namespace hinova::host::shell::gtk {
 
 namespace {
 
-// Times are milliseconds since the epoch: the page's time origin plus its own offsets.
-constexpr const char* kTimingsScript = R"JS((() => {
+// Times are milliseconds since the epoch: the page's time origin plus its own offsets. Read when
+// the window is shown; a page hidden until then has painted nothing, so the answer waits for the
+// second frame after that (its callbacks run once the first frame is on screen), or a second at
+// most, and gives its time as "frame-painted".
+constexpr const char* kTimingsScript = R"JS(
   const origin = performance.timeOrigin;
   const at = (offset) => Math.round(origin + offset);
   const times = { 'time-origin': Math.round(origin) };
+  const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+  const painted = frame().then(frame).then(() => { times['frame-painted'] = at(performance.now()); });
+  await Promise.race([painted, new Promise((resolve) => setTimeout(resolve, 1000))]);
   const navigation = performance.getEntriesByType('navigation')[0];
   if (navigation) {
     times['first-byte'] = at(navigation.responseStart);
@@ -29,7 +35,7 @@ constexpr const char* kTimingsScript = R"JS((() => {
   for (const entry of performance.getEntriesByType('mark')) times[entry.name] = at(entry.startTime);
   if (typeof window.__hinovaMountedAt === 'number') times['app-mounted'] = Math.round(window.__hinovaMountedAt);
   return JSON.stringify(times);
-})())JS";
+)JS";
 
 struct Pending {
   EventLog& log;
@@ -39,7 +45,7 @@ struct Pending {
 void on_answer(GObject* view, GAsyncResult* result, gpointer data) {
   std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
   GError* error = nullptr;
-  JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error);
+  JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error);
   if (!value) {
     if (error) g_error_free(error);
     return;
@@ -60,8 +66,8 @@ void on_answer(GObject* view, GAsyncResult* result, gpointer data) {
 
 void record_page_timings(WebKitWebView* view, EventLog& log, const std::string& window_label) {
   if (!log.enabled()) return;
-  webkit_web_view_evaluate_javascript(view, kTimingsScript, -1, nullptr, nullptr, nullptr, on_answer,
-                                      new Pending{log, window_label});
+  webkit_web_view_call_async_javascript_function(view, kTimingsScript, -1, nullptr, nullptr, nullptr, nullptr, on_answer,
+                                                 new Pending{log, window_label});
 }
 
 }  // namespace hinova::host::shell::gtk

@@ -3,12 +3,14 @@
 // opens reloads the control page (the listing cache is per page), opens the schedule, and times
 // the change to the "Mídia" tab until the frame after the grid shows its first cards, then until
 // every card in view has its thumbnail or poster frame. Last, the grid is scrolled end to end
-// and the frame times are read.
+// and the frame times are read. The CPU time of all the program's processes over each open is
+// printed too: a figure that a loaded machine disturbs far less than the times.
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
+import { hostPid, percentile, treeCpuMs } from './benchFigures';
 import { startDesktopApp, type DesktopApp } from './harness';
 import { libraryLoaded, registerOperator, seedSchedule, waitForStartup } from './operator';
 import { inControl } from './outputsSupport';
@@ -17,11 +19,6 @@ const enabled = process.env.HINOVA_BENCH === '1';
 const PICTURES = 450;
 const CLIPS = 50;
 const OPENS = 10;
-
-function percentile(values: number[], p: number): number {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
-}
 
 /** One real picture and one real clip, copied under many names into the media root. */
 function fillLibrary(documents: string) {
@@ -53,31 +50,51 @@ describe.skipIf(!enabled)('media tab with 500 files', () => {
     const painted: number[] = [];
     const thumbnails: number[] = [];
     const stages: string[] = [];
+    const cpu: number[] = [];
+    const host = hostPid(app.home);
     for (let round = 0; round < OPENS; round += 1) {
       await app.driver.navigate().refresh();
       await waitForStartup(app.driver);
       await libraryLoaded(app.driver);
-      const paint = await inControl<{ painted: number; browser: number; cards: number } | { error: string }>(app.driver, `
-        const { live } = window.__hinovaStore.getState().actions;
-        live.openSchedule(arguments[0]);
+      await inControl(app.driver, `
+        window.__hinovaStore.getState().actions.live.openSchedule(arguments[0]);
         const frame = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
         while (!document.querySelector('[data-testid=live-screen]')) await frame();
         await frame();
+        return true;
+      `, scheduleId);
+      const cpuBefore = treeCpuMs(host);
+      const paint = await inControl<{ painted: number; stages: Array<number | null> } | { error: string }>(app.driver, `
+        const { live } = window.__hinovaStore.getState().actions;
+        const frame = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
+        // Where the time goes: when the browser, the grid (the listing shown) and the first card
+        // entered the DOM, read right after each commit.
+        // A list, not an object: the driver does not keep an object's key order.
+        const stages = [null, null, null];
+        const seen = () => {
+          const now = performance.now() - window.__benchStarted;
+          ['media-browser', 'media-grid', 'media-file-card'].forEach((id, stage) => {
+            if (stages[stage] === null && document.querySelector('[data-testid=' + id + ']')) stages[stage] = now;
+          });
+        };
+        const watcher = new MutationObserver(seen);
+        watcher.observe(document.body, { childList: true, subtree: true });
         window.__benchStarted = performance.now();
         // What a click on the tab does (the tab control switches on pointer down).
         live.changeTab('midia');
         const deadline = performance.now() + 20000;
-        // Where the time goes: the browser's first frame (placeholders) and the listing's arrival.
-        let browser = null;
-        while (!document.querySelector('[data-testid=media-file-card]')) {
-          if (performance.now() > deadline) throw new Error('grade sem cartões: ' + (document.querySelector('[data-testid=media-browser]')?.textContent ?? 'sem navegador de mídia'));
-          if (browser === null && document.querySelector('[data-testid=media-browser]')) browser = performance.now() - window.__benchStarted;
-          await new Promise((done) => requestAnimationFrame(done));
+        try {
+          while (!document.querySelector('[data-testid=media-file-card]')) {
+            if (performance.now() > deadline) throw new Error('grade sem cartões: ' + (document.querySelector('[data-testid=media-browser]')?.textContent ?? 'sem navegador de mídia'));
+            await new Promise((done) => requestAnimationFrame(done));
+          }
+          await frame();
+        } finally {
+          watcher.disconnect();
         }
-        const cards = performance.now() - window.__benchStarted;
-        await frame();
-        return { painted: performance.now() - window.__benchStarted, browser: browser ?? cards, cards };
-      `, scheduleId);
+        return { painted: performance.now() - window.__benchStarted, stages };
+      `);
+      cpu.push(treeCpuMs(host) - cpuBefore);
       if ('error' in paint) throw new Error(paint.error);
       // Poster frames of a screenful of clips may take longer than one script may run: asked in turns.
       let filled: number | null = null;
@@ -97,7 +114,7 @@ describe.skipIf(!enabled)('media tab with 500 files', () => {
         `);
       }
       const times = { painted: paint.painted, thumbnails: filled ?? Number.NaN };
-      stages.push(`${paint.browser.toFixed(0)}/${paint.cards.toFixed(0)}`);
+      stages.push(paint.stages.map((ms) => ms?.toFixed(0) ?? '?').join('/'));
       painted.push(times.painted);
       thumbnails.push(times.thumbnails);
     }
@@ -117,7 +134,8 @@ describe.skipIf(!enabled)('media tab with 500 files', () => {
     ).split(',').map(Number);
     const ms = (value: number) => `${value.toFixed(0)} ms`;
     console.log(`Mídia → grade pintada, ${OPENS} aberturas a frio: p50 ${ms(percentile(painted, 50))}, p95 ${ms(percentile(painted, 95))} (${painted.map((v) => v.toFixed(0)).join(', ')})`);
-    console.log(`  por abertura, navegador no quadro / cartões no DOM (ms): ${stages.join(', ')}`);
+    console.log(`  por abertura, navegador / grade / cartões no DOM (ms): ${stages.join(', ')}`);
+    console.log(`  CPU do programa por abertura (todos os processos): p50 ${ms(percentile(cpu, 50))}, p95 ${ms(percentile(cpu, 95))} (${cpu.map((v) => v.toFixed(0)).join(', ')})`);
     console.log(`Página ociosa, intervalo entre quadros: p50 ${ms(percentile(idle, 50))}, p95 ${ms(percentile(idle, 95))} (a carga da máquina)`);
     console.log(`Mídia → miniaturas em vista prontas: p50 ${ms(percentile(thumbnails, 50))}, p95 ${ms(percentile(thumbnails, 95))}`);
 

@@ -66,6 +66,24 @@ describe('localMedia listings', () => {
     }
   });
 
+  it('hands a listing already read over at once, none while it is read or after a write forgot it', async () => {
+    const { disk, media } = library();
+    disk.addFile(`${ROOT}/aviso.png`);
+    expect(media.cachedListing()).toBeNull();
+    const reading = media.list();
+    expect(media.cachedListing()).toBeNull();
+    const read = await reading;
+    expect(media.cachedListing()).toBe(read);
+
+    const forced = media.list('', true);
+    expect(media.cachedListing()).toBeNull();
+    const reread = await forced;
+    expect(media.cachedListing()).toBe(reread);
+
+    await media.createFolder('', 'Avisos');
+    expect(media.cachedListing()).toBeNull();
+  });
+
   it('reads each folder once for a refresh of the tree and the browser together, creating nothing that exists', async () => {
     const { disk, media } = library();
     disk.addFile(`${ROOT}/Cultos/Natal/presepio.jpg`);

@@ -210,12 +210,15 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
   // A forced read asked while another forced read of that folder is under way shares it: a
   // refresh forces the tree and the browser's folder at the same moment.
   const forcedReads = new Map<string, Promise<CachedListing>>();
+  // What each read gave once it ended, so a view can draw a listing already read in its first frame.
+  const settled = new WeakMap<Promise<CachedListing>, MediaListing>();
 
   async function listCached(relativePath: string, force: boolean): Promise<CachedListing> {
     const known = (force ? forcedReads : listings).get(relativePath);
     if (known) return known;
     const fresh = read(relativePath);
     listings.set(relativePath, fresh);
+    void fresh.then((cached) => settled.set(fresh, cached.listing));
     if (force) {
       forcedReads.set(relativePath, fresh);
       void fresh.then(() => forcedReads.get(relativePath) === fresh && forcedReads.delete(relativePath));
@@ -232,6 +235,12 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
     forgetRoot(force);
     return (await listCached(relativePath, force)).listing;
   };
+
+  /** The cached listing of a folder whose read has ended, or null: never starts a read. */
+  function cachedListing(relativePath = ''): MediaListing | null {
+    const known = listings.get(relativePath);
+    return (known && settled.get(known)) ?? null;
+  }
 
   function forgetListings(): void {
     listings.clear();
@@ -327,6 +336,7 @@ export function createLocalMedia(disk: MediaDisk, importer: MediaImporter | null
     mediaRoot: () => mediaRoot().catch(() => BROWSER_MEDIA_ROOT),
     ensureMediaRoot,
     list,
+    cachedListing,
     forgetListings,
     folderTree,
     allMedia,

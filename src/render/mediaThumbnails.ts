@@ -107,8 +107,8 @@ async function pictureThumbnail(address: string): Promise<string | null> {
   }
 }
 
-/** Lets the page paint and take input between two thumbnails. */
-const nextFrame = () => new Promise<void>((done) => requestAnimationFrame(() => setTimeout(done)));
+/** Resolves once the page has painted a frame and taken its input: work queued behind it stays out of that frame. */
+export const nextFrame = () => new Promise<void>((done) => requestAnimationFrame(() => setTimeout(done)));
 
 async function drain(): Promise<void> {
   if (busy) return;

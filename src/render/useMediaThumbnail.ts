@@ -1,11 +1,21 @@
 // The small picture a card or tile shows for a library file while it is mounted: a picture's
 // thumbnail (its own address until the thumbnail is ready), a video's poster frame (null until
 // it is drawn, or when the video shows none). A tile that unmounts leaves the queue.
+//
+// A picture's own address is offered only once the tile has been painted bare: fetching and
+// decoding a screenful of full-size pictures inside that first frame made most of the media
+// grid's first paint and of its scroll frames.
 import { useEffect, useState } from 'react';
-import { requestThumbnail } from './mediaThumbnails';
+import { nextFrame, requestThumbnail } from './mediaThumbnails';
 
 export function useMediaThumbnail(address: string, kind: 'image' | 'video'): string | null {
   const [made, setMade] = useState<{ address: string; thumbnail: string | null } | null>(null);
+  const [painted, setPainted] = useState(false);
+  useEffect(() => {
+    let live = true;
+    void nextFrame().then(() => live && setPainted(true));
+    return () => void (live = false);
+  }, []);
   useEffect(() => {
     let live = true;
     const request = requestThumbnail(address, kind);
@@ -15,7 +25,6 @@ export function useMediaThumbnail(address: string, kind: 'image' | 'video'): str
       request.cancel();
     };
   }, [address, kind]);
-  // A picture shows itself until (or when no) thumbnail is made.
   const thumbnail = made?.address === address ? made.thumbnail : null;
-  return thumbnail ?? (kind === 'image' ? address : null);
+  return thumbnail ?? (kind === 'image' && painted ? address : null);
 }

@@ -25,14 +25,15 @@ function useProjectedMedia(): { url: string; fullPath?: string } | null {
 
 function useListing(folder: string, reloads: number) {
   const { media } = useMediaLibrary();
-  const [listing, setListing] = useState<MediaListing | null>(null);
+  // A listing read ahead shows in the tab's first frame; only a read from disk shows placeholders.
+  const [listing, setListing] = useState<MediaListing | null>(() => media.cachedListing(folder));
   const readAt = useRef(reloads);
   useEffect(() => {
     let live = true;
     // A new reload count forces a read from disk; a new folder reads from the cache.
     const force = reloads !== readAt.current;
     readAt.current = reloads;
-    setListing(null);
+    setListing(force ? null : media.cachedListing(folder));
     void media.list(folder, force).then((next) => live && setListing(next));
     return () => void (live = false);
   }, [media, folder, reloads]);

@@ -28,7 +28,8 @@ function Preview({ file }: { file: MediaFileEntry }) {
     // No bytes of the clip are fetched for the card itself: the poster comes from the shared queue.
     return <video src={file.url} poster={thumbnail ?? undefined} preload="none" muted playsInline className="size-full bg-black object-cover" />;
   }
-  return <img src={thumbnail ?? file.url} alt="" draggable={false} loading="lazy" decoding="async" className="size-full object-cover" />;
+  // Fetched as the thumbnail's own drawing fetches it, so both share one download.
+  return thumbnail && <img src={thumbnail} alt="" crossOrigin="anonymous" draggable={false} loading="lazy" decoding="async" className="size-full object-cover" />;
 }
 
 export interface FileCardProps {

@@ -25,7 +25,7 @@ interface BackgroundVideoProps {
 
 function BackgroundVideo({ address, opacity, live, state, clock }: BackgroundVideoProps) {
   const video = useRef<HTMLVideoElement>(null);
-  useVideoLockStep(video, live ? clock : null);
+  const loopsByJumps = useVideoLockStep(video, live ? clock : null);
   const controlled = live && !!state;
   const playing = state?.playing;
   const volume = state?.volume;
@@ -55,7 +55,7 @@ function BackgroundVideo({ address, opacity, live, state, clock }: BackgroundVid
       ref={video}
       src={address}
       autoPlay
-      loop
+      loop={!loopsByJumps}
       playsInline
       preload="auto"
       muted={controlled ? (muted ?? true) : true}

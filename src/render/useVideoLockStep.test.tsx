@@ -23,6 +23,7 @@ function fakePlayer(element: HTMLVideoElement, position: () => number, seeking =
   const player: FakePlayer = { seeks: [], calls: [] };
   Object.defineProperties(element, {
     readyState: { value: 2 },
+    paused: { value: false },
     duration: { value: 10 },
     seeking: { value: seeking },
     currentTime: { get: position, set: (to: number) => player.seeks.push(to) },
@@ -75,6 +76,27 @@ describe('lock-step in the desktop program (jumps and pauses, no rate)', () => {
     expect(second.player.calls).toEqual(['pause']);
     second.rerender(<Player clock={{ ...clock, zeroAt: clock.zeroAt - 500 }} />);
     expect(second.player.calls.slice(0, 2)).toEqual(['pause', 'play']);
+  });
+
+  it("loops by its own jump, made the jump's cost before its end and aimed at the clock", () => {
+    shell.on = true;
+    vi.useFakeTimers();
+    // The clock is at 9.6 s of 10, the player 0.1 s behind: its end is 0.5 s off, less the first jump's 0.25 s.
+    const zeroAt = sharedNow() - 9_600;
+    const { player } = mount({ zeroAt, pausedAt: null }, () => 9.5);
+    vi.advanceTimersByTime(240);
+    expect(player.seeks).toEqual([]);
+    vi.advanceTimersByTime(20);
+    expect(player.seeks[0]).toBeCloseTo(0.1, 2);  // the clock wrapped 0.25 s after the jump, and 0.1 s more
+  });
+
+  it("a player stopped at its end (the loop's jump came too late) jumps to the clock and plays on", () => {
+    shell.on = true;
+    const { player, container } = mount({ zeroAt: sharedNow() - 3_000, pausedAt: null }, () => 3);
+    container.querySelector('video')!.dispatchEvent(new Event('ended'));
+    expect(player.seeks).toHaveLength(1);
+    expect(player.seeks[0]).toBeCloseTo(3.25, 1);
+    expect(player.calls).toEqual(['play']);
   });
 
   it('jumps a player behind past the clock, and learns from where the jump landed', () => {

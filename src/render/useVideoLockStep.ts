@@ -4,9 +4,15 @@
 // so there a player ahead pauses for its lead and one behind jumps ahead of the clock by what its
 // jumps have been costing it. Both costs are learnt from the gap left after each correction, so
 // the next one lands nearer. Without a clock the element is left to itself.
+//
+// In the desktop program the player also loops by its own jump rather than by `loop`: WebKitGTK's
+// player, once a looping video has reached its end, keeps seeking it to its start for seconds on
+// end, and a player that is always seeking takes no correction, so it settled wherever its loops
+// left it (0.7 s off the clock was common). The jump into the next loop is made just before the
+// end, by the jump's cost, and so lands on the clock as it wraps.
 import { useEffect, type RefObject } from 'react';
 import { isShell } from '../platform/bridge';
-import { aheadOfClock, clockTarget, LOCK_STEP_INTERVAL_MS, lockStepCorrection, sharedNow, type BgVideoClock } from './videoClock';
+import { aheadOfClock, landingPlace, LOCK_STEP_INTERVAL_MS, lockStepCorrection, loopJumpDue, sharedNow, type BgVideoClock } from './videoClock';
 
 const HAVE_METADATA = 1;
 /** WebKitGTK now and then never finishes a jump; one under way this long is made again. */
@@ -20,43 +26,57 @@ const MAX_RESUME_LAG_S = 0.2;
 /** A cost learnt from the gap left after the correction that assumed it: the gap is what it missed by. */
 const learnt = (value: number, ahead: number, max: number) => Math.min(max, Math.max(0, value - ahead));
 
-export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, clock: BgVideoClock | null | undefined): void {
+/**
+ * Steers `video` to `clock`. Answers whether the player loops by the hook's jumps (the element
+ * must then not loop by itself).
+ */
+export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, clock: BgVideoClock | null | undefined): boolean {
   const zeroAt = clock?.zeroAt;
   const pausedAt = clock?.pausedAt;
+  const jumpsOnly = isShell();
   useEffect(() => {
     if (zeroAt === undefined) return;
     const current = { zeroAt, pausedAt: pausedAt ?? null };
-    const jumpsOnly = isShell();
     let seekingSince: number | null = null;
     let seekLatency = FIRST_SEEK_LATENCY_S;
     let resumeLag = 0;
     let last: 'seek' | 'hold' | null = null;
-    let resume: ReturnType<typeof setTimeout> | null = null;
+    // A hold's resume or a loop's jump to come; no other correction is made meanwhile.
+    let pending: ReturnType<typeof setTimeout> | null = null;
+    let holding = false;
 
-    // What a jump made now should add to land on the clock (a browser, nudging by rate, adds nothing).
-    const jumpCost = () => (jumpsOnly && current.pausedAt === null ? seekLatency : 0);
+    const later = (seconds: number, action: () => void) => {
+      pending = setTimeout(() => {
+        pending = null;
+        action();
+      }, seconds * 1000);
+    };
     const seek = (element: HTMLVideoElement, to: number) => {
       element.currentTime = to;
       last = current.pausedAt === null ? 'seek' : null;
     };
+    const seekToClock = (element: HTMLVideoElement) =>
+      seek(element, landingPlace(current, sharedNow(), element.duration, jumpsOnly ? seekLatency : 0));
+    const play = (element: HTMLVideoElement) => void element.play()?.catch?.(() => {});
     const hold = (element: HTMLVideoElement, seconds: number) => {
       element.pause();
       last = 'hold';
-      resume = setTimeout(() => {
-        resume = null;
-        void element.play()?.catch?.(() => {});
-      }, Math.max(0, seconds - resumeLag) * 1000);
+      holding = true;
+      later(Math.max(0, seconds - resumeLag), () => {
+        holding = false;
+        play(element);
+      });
     };
     const correct = () => {
       const element = video.current;
-      if (!element || element.readyState < HAVE_METADATA || resume !== null) return;
+      if (!element || element.readyState < HAVE_METADATA || pending !== null) return;
       const now = sharedNow();
       // A jump still under way reports where it is going, not where the picture is.
       if (element.seeking) {
         seekingSince ??= now;
         if (now - seekingSince >= STUCK_SEEK_MS && element.duration > 0) {
           seekingSince = now;
-          element.currentTime = (clockTarget(current, now, element.duration) + jumpCost()) % element.duration;
+          seekToClock(element);
         }
         return;
       }
@@ -70,23 +90,36 @@ export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, cloc
         else resumeLag = learnt(resumeLag, ahead, MAX_RESUME_LAG_S);
       }
       last = null;
+      const loopJump = jumpsOnly && current.pausedAt === null && !element.paused ? loopJumpDue(reading, seekLatency) : null;
+      if (loopJump !== null) {
+        later(loopJump, () => seekToClock(element));
+        return;
+      }
       const correction = lockStepCorrection(current, now, reading, jumpsOnly ? { by: 'jump', seekLatency } : { by: 'rate' });
       if (correction.kind === 'seek') seek(element, correction.to);
       else if (correction.kind === 'hold') hold(element, correction.seconds);
       else if (element.playbackRate !== correction.rate) element.playbackRate = correction.rate;
     };
+    // A loop jump made too late (a starved timer): the player stopped at its end, so it jumps and plays on.
+    const ended = () => {
+      const element = video.current;
+      if (!element || current.pausedAt !== null || !(element.duration > 0)) return;
+      seekToClock(element);
+      play(element);
+    };
     correct();
     const timer = setInterval(correct, LOCK_STEP_INTERVAL_MS);
     const element = video.current;
     element?.addEventListener('loadedmetadata', correct);
+    if (jumpsOnly) element?.addEventListener('ended', ended);
     return () => {
       clearInterval(timer);
       element?.removeEventListener('loadedmetadata', correct);
+      element?.removeEventListener('ended', ended);
+      if (pending !== null) clearTimeout(pending);
       // A pause of ours must not outlive the clock it served; a paused clock pauses the player itself.
-      if (resume !== null) {
-        clearTimeout(resume);
-        void element?.play()?.catch?.(() => {});
-      }
+      if (holding && element) play(element);
     };
-  }, [video, zeroAt, pausedAt]);
+  }, [video, zeroAt, pausedAt, jumpsOnly]);
+  return jumpsOnly && zeroAt !== undefined;
 }

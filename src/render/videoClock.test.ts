@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { clockOnAir, clockPaused, clockPlaying, clockPosition, clockSeeked, lockStepCorrection, restoreClock } from './videoClock';
+import { clockOnAir, clockPaused, clockPlaying, clockPosition, clockSeeked, lockStepCorrection, loopJumpDue, restoreClock } from './videoClock';
 
 const T0 = 1_000_000;
 const running = clockOnAir(T0, true);
@@ -40,6 +40,23 @@ describe('lock-step correction of a 10 s looping video', () => {
 
   it('does nothing while the length is unknown', () => {
     expect(lockStepCorrection(running, at(3), { position: 0, length: Number.NaN })).toEqual({ kind: 'rate', rate: 1 });
+  });
+});
+
+describe('the jump into the next loop of a player that loops by jumps (cost 0.3 s, checked every 0.25 s)', () => {
+  it.each([
+    ['its end beyond the next check', 9, null],
+    ['its end within the next check and the cost: jumps the cost before the end', 9.5, 0.2],
+    ['nearer the end than the cost: jumps now', 9.9, 0],
+    ['stopped at its end: jumps now', 10, 0],
+  ] as const)('%s', (_, position, due) => {
+    const answer = loopJumpDue({ position, length: 10 }, 0.3);
+    if (due === null) expect(answer).toBeNull();
+    else expect(answer).toBeCloseTo(due, 9);
+  });
+
+  it('waits while the length is unknown', () => {
+    expect(loopJumpDue({ position: 9.9, length: Number.NaN }, 0.3)).toBeNull();
   });
 });
 

@@ -61,6 +61,10 @@ const wrap = (seconds: number, length: number): number => ((seconds % length) + 
 /** Where a player of a `length` s video stands on the clock at `now`. */
 export const clockTarget = (clock: BgVideoClock, now: number, length: number): number => wrap(clockPosition(clock, now), length);
 
+/** Where a jump made at `now` aims so that, `seekLatency` s later, it shows the clock's place. */
+export const landingPlace = (clock: BgVideoClock, now: number, length: number, seekLatency: number): number =>
+  wrap(clockTarget(clock, now, length) + (clock.pausedAt === null ? seekLatency : 0), length);
+
 export type LockStepCorrection =
   | { kind: 'seek'; to: number }
   | { kind: 'rate'; rate: number }
@@ -105,8 +109,7 @@ export function lockStepCorrection(clock: BgVideoClock, now: number, player: Pla
   const target = clockTarget(clock, now, length);
   const ahead = aheadOfClock(clock, now, player);
   if (clock.pausedAt !== null) return Math.abs(ahead) < IN_STEP_WITHIN_S ? { kind: 'rate', rate: 1 } : { kind: 'seek', to: target };
-  const latency = nudge.by === 'jump' ? nudge.seekLatency : 0;
-  const jump: LockStepCorrection = { kind: 'seek', to: wrap(target + latency, length) };
+  const jump: LockStepCorrection = { kind: 'seek', to: landingPlace(clock, now, length, nudge.by === 'jump' ? nudge.seekLatency : 0) };
   // WebKitGTK holds a looping video on its last frame for a second or more before it starts
   // again; waiting for that to become a large gap would freeze the picture on every loop.
   if (position >= length - AT_END_S && target < length / 2) return jump;
@@ -115,6 +118,17 @@ export function lockStepCorrection(clock: BgVideoClock, now: number, player: Pla
   if (gap > SEEK_BEYOND_S) return jump;
   if (nudge.by === 'rate') return { kind: 'rate', rate: ahead > 0 ? 1 - RATE_NUDGE : 1 + RATE_NUDGE };
   return ahead > 0 ? { kind: 'hold', seconds: ahead } : jump;
+}
+
+/**
+ * When a playing player that loops by its own jumps (see useVideoLockStep) makes the jump into
+ * the next loop: in seconds from now, so that the jump's cost is spent on its last frames and it
+ * lands as the clock wraps; null while its end lies further than the next check.
+ */
+export function loopJumpDue(player: PlayerReading, seekLatency: number): number | null {
+  if (!hasLength(player.length)) return null;
+  const due = player.length - player.position - seekLatency;
+  return due <= LOCK_STEP_INTERVAL_MS / 1000 ? Math.max(0, due) : null;
 }
 
 /** A clock received in a frame, repaired; null when it is not one. */

@@ -20,19 +20,26 @@ const MINUTES = Number(process.env.HINOVA_LOOP_MINUTES ?? 10);
 const MEMORY_EVERY_MS = 30_000;
 const DRIFT_EVERY_MS = 5_000;
 
-// In the output page: on every frame, the longest stand-still of the player's position around
-// each wrap, in ms, pushed to window.__loopGaps.
+// In the output page: on every frame, the longest stand-still of the player's position from its
+// last second to the first second of the next loop, in ms, pushed to window.__loopGaps once the
+// next loop is a second in. The picture may stand still before the wrap (a player held on its
+// last frame) or after it (a jump into the next loop reports its landing place at once and stands
+// there until the player shows it).
 const WATCH_LOOPS = `
   window.__loopGaps = [];
-  let last = -1, still = performance.now(), longest = 0;
+  let last = -1, still = performance.now(), longest = 0, wrapped = false;
   const tick = () => {
     const video = document.querySelector('[data-background=theme] video');
     const now = performance.now();
     if (video) {
       const position = video.currentTime;
-      if (position < last - 1) { window.__loopGaps.push(Math.max(longest, now - still)); longest = 0; still = now; }
-      else if (position !== last) { longest = Math.max(longest, now - still); still = now; }
-      if (position > 1 && position < video.duration - 1) longest = 0;
+      if (position !== last) { longest = Math.max(longest, now - still); still = now; }
+      if (position < last - 1) wrapped = true;
+      if (position > 1 && position < video.duration - 1) {
+        if (wrapped) window.__loopGaps.push(longest);
+        wrapped = false;
+        longest = 0;
+      }
       last = position;
     }
     requestAnimationFrame(tick);
@@ -72,6 +79,7 @@ describe.skipIf(!enabled)('a background clip looping on two outputs', () => {
     const started = Date.now();
     const memory: Array<{ minute: number; mib: number }> = [];
     const drift: number[] = [];
+    const offClock: number[] = [];
     let nextMemory = started;
     while (Date.now() - started < MINUTES * 60_000) {
       if (Date.now() >= nextMemory) {
@@ -79,7 +87,10 @@ describe.skipIf(!enabled)('a background clip looping on two outputs', () => {
         nextMemory += MEMORY_EVERY_MS;
       }
       const [a, b] = [await readVideo(app.driver, handles, 0), await readVideo(app.driver, handles, 1)];
-      if (!a.missing && !b.missing) drift.push(Math.abs(aheadOfClock(a, zeroAt) - aheadOfClock(b, zeroAt)));
+      if (!a.missing && !b.missing) {
+        drift.push(Math.abs(aheadOfClock(a, zeroAt) - aheadOfClock(b, zeroAt)));
+        offClock.push(Math.abs(aheadOfClock(a, zeroAt)), Math.abs(aheadOfClock(b, zeroAt)));
+      }
       await sleep(DRIFT_EVERY_MS);
     }
     memory.push({ minute: MINUTES, mib: programPss(app.home) });
@@ -98,6 +109,8 @@ describe.skipIf(!enabled)('a background clip looping on two outputs', () => {
     }
     drift.sort((x, y) => x - y);
     lines.push(`distância entre as saídas (s), ${drift.length} leituras: p50 ${fixed(quantile(drift, 0.5))}, p95 ${fixed(quantile(drift, 0.95))}, máx. ${fixed(drift.at(-1)!)}`);
+    offClock.sort((x, y) => x - y);
+    lines.push(`distância ao relógio (s): p50 ${fixed(quantile(offClock, 0.5))}, p95 ${fixed(quantile(offClock, 0.95))}, máx. ${fixed(offClock.at(-1)!)}`);
     console.log(lines.join('\n'));
     expect(memory.length).toBeGreaterThan(1);
   }, (MINUTES + 15) * 60_000);

@@ -1,15 +1,15 @@
 import { render } from '@testing-library/react';
 import { useRef } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { useVideoLockStep } from './useVideoLockStep';
+import { useVideoLockStep, type StandbyVideo } from './useVideoLockStep';
 import { sharedNow, type BgVideoClock } from './videoClock';
 
 const shell = vi.hoisted(() => ({ on: false }));
 vi.mock('../platform/bridge', async (original) => ({ ...(await original<object>()), isShell: () => shell.on }));
 
-function Player({ clock }: { clock: BgVideoClock }) {
+function Player({ clock, standby }: { clock: BgVideoClock; standby?: StandbyVideo }) {
   const video = useRef<HTMLVideoElement>(null);
-  useVideoLockStep(video, clock);
+  useVideoLockStep(video, clock, standby);
   return <video ref={video} />;
 }
 
@@ -88,6 +88,25 @@ describe('lock-step in the desktop program (jumps and pauses, no rate)', () => {
     expect(player.seeks).toEqual([]);
     vi.advanceTimersByTime(20);
     expect(player.seeks[0]).toBeCloseTo(0.1, 2);  // the clock wrapped 0.25 s after the jump, and 0.1 s more
+  });
+
+  it('hands the next loop to a waiting element as the clock wraps, and sends the one that played to wait at the start', () => {
+    shell.on = true;
+    vi.useFakeTimers();
+    const waitingElement = document.createElement('video');
+    const waiting = fakePlayer(waitingElement, () => 0);
+    const standby = { element: waitingElement, swap: vi.fn() };
+    const zeroAt = sharedNow() - 9_800;
+    const view = render(<Player clock={{ zeroAt: zeroAt + 1, pausedAt: null }} standby={standby} />);
+    const onAir = fakePlayer(view.container.querySelector('video')!, () => 9.8);
+    view.rerender(<Player clock={{ zeroAt, pausedAt: null }} standby={standby} />);
+    vi.advanceTimersByTime(190);
+    expect(waiting.calls).toEqual([]);
+    vi.advanceTimersByTime(20);
+    expect(waiting.calls).toEqual(['play']);
+    expect(standby.swap).toHaveBeenCalledOnce();
+    expect(onAir.calls).toEqual(['pause']);
+    expect(onAir.seeks).toEqual([0]);
   });
 
   it("a player stopped at its end (the loop's jump came too late) jumps to the clock and plays on", () => {

@@ -9,12 +9,16 @@
 // player, once a looping video has reached its end, keeps seeking it to its start for seconds on
 // end, and a player that is always seeking takes no correction, so it settled wherever its loops
 // left it (0.7 s off the clock was common). The jump into the next loop is made just before the
-// end, by the jump's cost, and so lands on the clock as it wraps.
+// end, by the jump's cost, and so lands on the clock as it wraps. With a second element of the
+// same video waiting paused at its start, that one plays on as the clock wraps instead: a jump
+// stands the picture still for as long as it costs (often more than 100 ms on a 1080p clip), a
+// paused player resumes within a frame or two. The one that played goes to wait at the start.
 import { useEffect, type RefObject } from 'react';
 import { isShell } from '../platform/bridge';
-import { aheadOfClock, landingPlace, LOCK_STEP_INTERVAL_MS, lockStepCorrection, loopJumpDue, sharedNow, type BgVideoClock } from './videoClock';
+import { aheadOfClock, clockTarget, landingPlace, LOCK_STEP_INTERVAL_MS, lockStepCorrection, loopEndDue, sharedNow, type BgVideoClock } from './videoClock';
 
 const HAVE_METADATA = 1;
+const HAVE_CURRENT_DATA = 2;
 /** WebKitGTK now and then never finishes a jump; one under way this long is made again. */
 const STUCK_SEEK_MS = 1500;
 /** What a jump costs before the player shows the new place, until the player has shown its own. */
@@ -26,11 +30,19 @@ const MAX_RESUME_LAG_S = 0.2;
 /** A cost learnt from the gap left after the correction that assumed it: the gap is what it missed by. */
 const learnt = (value: number, ahead: number, max: number) => Math.min(max, Math.max(0, value - ahead));
 
+/** A second element of the video, waiting hidden and paused at its start to take over the next loop. */
+export interface StandbyVideo {
+  /** The waiting element; null when there is none. */
+  readonly element: HTMLVideoElement | null;
+  /** Shows the waiting element and hides the one on the air: the hook's `video` then names the other. */
+  swap(): void;
+}
+
 /**
- * Steers `video` to `clock`. Answers whether the player loops by the hook's jumps (the element
- * must then not loop by itself).
+ * Steers `video` (the element on the air) to `clock`. Answers whether the player loops by the
+ * hook's moves (its elements must then not loop by themselves).
  */
-export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, clock: BgVideoClock | null | undefined): boolean {
+export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, clock: BgVideoClock | null | undefined, standby?: StandbyVideo): boolean {
   const zeroAt = clock?.zeroAt;
   const pausedAt = clock?.pausedAt;
   const jumpsOnly = isShell();
@@ -67,6 +79,31 @@ export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, cloc
         play(element);
       });
     };
+    const waiting = () => {
+      const next = standby?.element;
+      return next && next !== video.current && next.readyState >= HAVE_CURRENT_DATA && !next.seeking ? next : null;
+    };
+    // The waiting element plays on from the start; the one that played is silenced and rewound to wait.
+    const handOver = (element: HTMLVideoElement, next: HTMLVideoElement) => {
+      next.volume = element.volume;
+      next.muted = element.muted;
+      play(next);
+      standby!.swap();
+      element.muted = true;
+      element.pause();
+      element.currentTime = 0;
+      last = 'hold';
+    };
+    const loopOver = (element: HTMLVideoElement) => {
+      const next = waiting();
+      if (next) handOver(element, next);
+      else seekToClock(element);
+    };
+    // A waiting element starts as the clock wraps; a jump is made before the player's own end.
+    const loopEndIn = (element: HTMLVideoElement, now: number) =>
+      waiting()
+        ? loopEndDue(element.duration - clockTarget(current, now, element.duration), resumeLag)
+        : loopEndDue(element.duration - element.currentTime, seekLatency);
     const correct = () => {
       const element = video.current;
       if (!element || element.readyState < HAVE_METADATA || pending !== null) return;
@@ -90,9 +127,9 @@ export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, cloc
         else resumeLag = learnt(resumeLag, ahead, MAX_RESUME_LAG_S);
       }
       last = null;
-      const loopJump = jumpsOnly && current.pausedAt === null && !element.paused ? loopJumpDue(reading, seekLatency) : null;
-      if (loopJump !== null) {
-        later(loopJump, () => seekToClock(element));
+      const loopEnd = jumpsOnly && current.pausedAt === null && !element.paused ? loopEndIn(element, now) : null;
+      if (loopEnd !== null) {
+        later(loopEnd, () => loopOver(element));
         return;
       }
       const correction = lockStepCorrection(current, now, reading, jumpsOnly ? { by: 'jump', seekLatency } : { by: 'rate' });
@@ -100,26 +137,31 @@ export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, cloc
       else if (correction.kind === 'hold') hold(element, correction.seconds);
       else if (element.playbackRate !== correction.rate) element.playbackRate = correction.rate;
     };
-    // A loop jump made too late (a starved timer): the player stopped at its end, so it jumps and plays on.
-    const ended = () => {
+    // The move into the next loop came too late (a starved timer): the player stopped at its end.
+    const ended = (event: Event) => {
       const element = video.current;
-      if (!element || current.pausedAt !== null || !(element.duration > 0)) return;
-      seekToClock(element);
-      play(element);
+      if (!element || event.target !== element || current.pausedAt !== null || !(element.duration > 0)) return;
+      if (pending !== null && !holding) {
+        clearTimeout(pending);
+        pending = null;
+      }
+      loopOver(element);
+      if (video.current === element) play(element);
     };
     correct();
     const timer = setInterval(correct, LOCK_STEP_INTERVAL_MS);
     const element = video.current;
+    const elements = [element, standby?.element].filter((each): each is HTMLVideoElement => !!each);
     element?.addEventListener('loadedmetadata', correct);
-    if (jumpsOnly) element?.addEventListener('ended', ended);
+    if (jumpsOnly) for (const each of elements) each.addEventListener('ended', ended);
     return () => {
       clearInterval(timer);
       element?.removeEventListener('loadedmetadata', correct);
-      element?.removeEventListener('ended', ended);
+      for (const each of elements) each.removeEventListener('ended', ended);
       if (pending !== null) clearTimeout(pending);
       // A pause of ours must not outlive the clock it served; a paused clock pauses the player itself.
-      if (holding && element) play(element);
+      if (holding && video.current) play(video.current);
     };
-  }, [video, zeroAt, pausedAt, jumpsOnly]);
+  }, [video, zeroAt, pausedAt, jumpsOnly, standby]);
   return jumpsOnly && zeroAt !== undefined;
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { clockOnAir, clockPaused, clockPlaying, clockPosition, clockSeeked, lockStepCorrection, loopJumpDue, restoreClock } from './videoClock';
+import { clockOnAir, clockPaused, clockPlaying, clockPosition, clockSeeked, lockStepCorrection, loopEndDue, restoreClock } from './videoClock';
 
 const T0 = 1_000_000;
 const running = clockOnAir(T0, true);
@@ -43,20 +43,17 @@ describe('lock-step correction of a 10 s looping video', () => {
   });
 });
 
-describe('the jump into the next loop of a player that loops by jumps (cost 0.3 s, checked every 0.25 s)', () => {
+describe('the move into the next loop of a player that loops by itself (cost 0.3 s, checked every 0.25 s)', () => {
   it.each([
-    ['its end beyond the next check', 9, null],
-    ['its end within the next check and the cost: jumps the cost before the end', 9.5, 0.2],
-    ['nearer the end than the cost: jumps now', 9.9, 0],
-    ['stopped at its end: jumps now', 10, 0],
-  ] as const)('%s', (_, position, due) => {
-    const answer = loopJumpDue({ position, length: 10 }, 0.3);
+    ['the end beyond the next check', 1, null],
+    ['the end within the next check and the cost: moves the cost before the end', 0.5, 0.2],
+    ['nearer the end than the cost: moves now', 0.1, 0],
+    ['at the end: moves now', 0, 0],
+    ['the length unknown: waits', Number.NaN, null],
+  ] as const)('%s', (_, remaining, due) => {
+    const answer = loopEndDue(remaining, 0.3);
     if (due === null) expect(answer).toBeNull();
     else expect(answer).toBeCloseTo(due, 9);
-  });
-
-  it('waits while the length is unknown', () => {
-    expect(loopJumpDue({ position: 9.9, length: Number.NaN }, 0.3)).toBeNull();
   });
 });
 

@@ -121,13 +121,14 @@ export function lockStepCorrection(clock: BgVideoClock, now: number, player: Pla
 }
 
 /**
- * When a playing player that loops by its own jumps (see useVideoLockStep) makes the jump into
- * the next loop: in seconds from now, so that the jump's cost is spent on its last frames and it
- * lands as the clock wraps; null while its end lies further than the next check.
+ * When a player that loops by itself (see useVideoLockStep) makes its move into the next loop,
+ * in seconds from now: `remaining` seconds before the loop's end, less what the move costs
+ * before the new loop shows, so that it shows as the loop ends; null while that lies beyond the
+ * next check.
  */
-export function loopJumpDue(player: PlayerReading, seekLatency: number): number | null {
-  if (!hasLength(player.length)) return null;
-  const due = player.length - player.position - seekLatency;
+export function loopEndDue(remaining: number, cost: number): number | null {
+  if (!Number.isFinite(remaining)) return null;
+  const due = remaining - cost;
   return due <= LOCK_STEP_INTERVAL_MS / 1000 ? Math.max(0, due) : null;
 }
 

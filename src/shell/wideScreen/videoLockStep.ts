@@ -127,7 +127,8 @@ export function startVideoLockStep(root: ParentNode, frames: Pick<Window, 'reque
   let id = 0;
   const lockStep = new LockStep();
   const tick = (now: number) => {
-    for (const group of groupBySource(root.querySelectorAll('video'))) lockStep.steer(group, now);
+    // A copy waiting hidden for its next loop (see BackgroundVideo) is no one's leader or follower.
+    for (const group of groupBySource(root.querySelectorAll<HTMLVideoElement>('video:not([data-standby])'))) lockStep.steer(group, now);
     id = frames.requestAnimationFrame(tick);
   };
   id = frames.requestAnimationFrame(tick);

@@ -5,6 +5,7 @@
 // at each loop's end, the first then waiting in its turn (see useVideoLockStep): the address is
 // never loaded again, the two elements only change places.
 import { useEffect, useMemo, useRef, type RefObject } from 'react';
+import { isShell } from '../platform/bridge';
 import { useVideoLockStep, type StandbyVideo } from './useVideoLockStep';
 import type { BackgroundVideoState } from '../model/layoutTypes';
 import type { BgVideoClock } from './videoClock';
@@ -60,7 +61,11 @@ interface BackgroundVideoProps {
 export function BackgroundVideo({ address, opacity, live, state, clock }: BackgroundVideoProps) {
   const [first, second, pair] = useVideoPair();
   const video = pair.onAir;
-  const loopsItself = useVideoLockStep(video, live ? clock : null, pair.standby);
+  const handsOver = useVideoLockStep(video, live ? clock : null, pair.standby);
+  // WebKitGTK keeps a video that loops by itself seeking to its start: on the air in the desktop
+  // program the lock-step loops it, or, for a copy in the span page (no clock), the span page's
+  // lock-step moves it with its leader.
+  const loops = !(live && isShell());
   const controlled = live && !!state;
   const playing = state?.playing;
   const volume = state?.volume;
@@ -91,13 +96,13 @@ export function BackgroundVideo({ address, opacity, live, state, clock }: Backgr
         ref={first}
         src={address}
         autoPlay
-        loop={!loopsItself}
+        loop={loops}
         playsInline
         preload="auto"
         muted={controlled ? (muted ?? true) : true}
         style={{ ...COVER, opacity }}
       />
-      {loopsItself && (
+      {handsOver && (
         <video ref={second} data-standby="" src={address} playsInline preload="auto" muted style={{ ...COVER, opacity, visibility: 'hidden' }} />
       )}
     </>

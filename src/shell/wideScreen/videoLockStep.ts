@@ -4,7 +4,8 @@
 // seek. Closer, the copies that run ahead of the slowest by half a frame or more are paused for
 // their lead, one such hold at a time and a second apart: a pause and play neither flushes nor
 // decodes again, where a seek or a rate change (itself a seek in WebKitGTK's media pipeline)
-// stalls the copy. Only the leader is heard. (Drawing the leader into a canvas per copy would
+// stalls the copy. Only the leader is heard. In the desktop program no copy loops by itself (see
+// BackgroundVideo): one that reaches its end stands paused and is played on from its start. (Drawing the leader into a canvas per copy would
 // leave no drift at all, but drawImage of a video held the span page near two frames a second in
 // WebKitGTK.)
 

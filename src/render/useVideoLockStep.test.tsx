@@ -90,12 +90,11 @@ describe('lock-step in the desktop program (jumps and pauses, no rate)', () => {
     expect(player.seeks[0]).toBeCloseTo(0.1, 2);  // the clock wrapped 0.25 s after the jump, and 0.1 s more
   });
 
-  it('hands the next loop to a waiting element started as the clock wraps and shown once it moves, and sends the one that played to wait at the start', () => {
+  it('hands the next loop to a waiting element as the clock wraps, and sends the one that played to wait at the start', () => {
     shell.on = true;
     vi.useFakeTimers();
     const waitingElement = document.createElement('video');
-    let started = 0;
-    const waiting = fakePlayer(waitingElement, () => started);
+    const waiting = fakePlayer(waitingElement, () => 0);
     const standby = { element: waitingElement, swap: vi.fn() };
     const zeroAt = sharedNow() - 9_800;
     const view = render(<Player clock={{ zeroAt: zeroAt + 1, pausedAt: null }} standby={standby} />);
@@ -105,12 +104,6 @@ describe('lock-step in the desktop program (jumps and pauses, no rate)', () => {
     expect(waiting.calls).toEqual([]);
     vi.advanceTimersByTime(20);
     expect(waiting.calls).toEqual(['play']);
-    // Still at its start, it stays hidden and the one on the air plays its last frames.
-    vi.advanceTimersByTime(100);
-    expect(standby.swap).not.toHaveBeenCalled();
-    expect(onAir.calls).toEqual([]);
-    started = 0.02;
-    vi.advanceTimersByTime(20);
     expect(standby.swap).toHaveBeenCalledOnce();
     expect(onAir.calls).toEqual(['pause']);
     expect(onAir.seeks).toEqual([0]);

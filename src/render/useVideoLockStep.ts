@@ -11,9 +11,8 @@
 // left it (0.7 s off the clock was common). The jump into the next loop is made just before the
 // end, by the jump's cost, and so lands on the clock as it wraps. With a second element of the
 // same video waiting paused at its start, that one plays on as the clock wraps instead: a jump
-// stands the picture still for as long as it costs (0.5 s and more on a 1080p clip on a loaded
-// machine), while the waiting element starts unseen and is shown once it moves. The one that
-// played goes to wait at the start.
+// stands the picture still for as long as it costs (often more than 100 ms on a 1080p clip), a
+// paused player resumes within a frame or two. The one that played goes to wait at the start.
 import { useEffect, type RefObject } from 'react';
 import { isShell } from '../platform/bridge';
 import { aheadOfClock, clockTarget, landingPlace, LOCK_STEP_INTERVAL_MS, lockStepCorrection, loopEndDue, sharedNow, type BgVideoClock } from './videoClock';
@@ -27,10 +26,6 @@ const FIRST_SEEK_LATENCY_S = 0.25;
 const MAX_SEEK_LATENCY_S = 1.5;
 /** How long a paused player takes to move again after play(), at most. */
 const MAX_RESUME_LAG_S = 0.2;
-/** How long a waiting element takes to move after play(), at most (a 1080p clip on a loaded machine: half a second). */
-const MAX_START_LAG_S = 1;
-/** A waiting element that has not moved this long after play() is given up for a jump. */
-const HAND_OVER_GIVE_UP_MS = 1500;
 
 /** A cost learnt from the gap left after the correction that assumed it: the gap is what it missed by. */
 const learnt = (value: number, ahead: number, max: number) => Math.min(max, Math.max(0, value - ahead));
@@ -57,10 +52,7 @@ export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, cloc
     let seekingSince: number | null = null;
     let seekLatency = FIRST_SEEK_LATENCY_S;
     let resumeLag = 0;
-    let startLag = 0;
-    let last: 'seek' | 'hold' | 'start' | null = null;
-    // The waiting element's frame request while it starts, hidden; no correction is made meanwhile.
-    let starting: { next: HTMLVideoElement; frame: number } | null = null;
+    let last: 'seek' | 'hold' | null = null;
     // A hold's resume or a loop's jump to come; no other correction is made meanwhile.
     let pending: ReturnType<typeof setTimeout> | null = null;
     let holding = false;
@@ -91,38 +83,16 @@ export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, cloc
       const next = standby?.element;
       return next && next !== video.current && next.readyState >= HAVE_CURRENT_DATA && !next.seeking ? next : null;
     };
-    // The waiting element starts hidden; once it moves it is shown and the one that played (on
-    // its last frames meanwhile) is silenced and rewound to wait. Shown at once, it would stand
-    // still for as long as its start takes.
+    // The waiting element plays on from the start; the one that played is silenced and rewound to wait.
     const handOver = (element: HTMLVideoElement, next: HTMLVideoElement) => {
-      const from = next.currentTime;
-      const since = performance.now();
+      next.volume = element.volume;
+      next.muted = element.muted;
       play(next);
-      const watch = () => {
-        if (next.currentTime > from && !next.seeking) {
-          starting = null;
-          next.volume = element.volume;
-          next.muted = element.muted;
-          standby!.swap();
-          element.muted = true;
-          element.pause();
-          element.currentTime = 0;
-          last = 'start';
-        } else if (performance.now() - since >= HAND_OVER_GIVE_UP_MS) {
-          stopStarting();
-          seekToClock(element);
-        } else {
-          starting = { next, frame: requestAnimationFrame(watch) };
-        }
-      };
-      starting = { next, frame: requestAnimationFrame(watch) };
-    };
-    const stopStarting = () => {
-      if (!starting) return;
-      cancelAnimationFrame(starting.frame);
-      starting.next.pause();
-      starting.next.currentTime = 0;
-      starting = null;
+      standby!.swap();
+      element.muted = true;
+      element.pause();
+      element.currentTime = 0;
+      last = 'hold';
     };
     const loopOver = (element: HTMLVideoElement) => {
       const next = waiting();
@@ -132,11 +102,11 @@ export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, cloc
     // A waiting element starts as the clock wraps; a jump is made before the player's own end.
     const loopEndIn = (element: HTMLVideoElement, now: number) =>
       waiting()
-        ? loopEndDue(element.duration - clockTarget(current, now, element.duration), startLag)
+        ? loopEndDue(element.duration - clockTarget(current, now, element.duration), resumeLag)
         : loopEndDue(element.duration - element.currentTime, seekLatency);
     const correct = () => {
       const element = video.current;
-      if (!element || element.readyState < HAVE_METADATA || pending !== null || starting) return;
+      if (!element || element.readyState < HAVE_METADATA || pending !== null) return;
       const now = sharedNow();
       // A jump still under way reports where it is going, not where the picture is.
       if (element.seeking) {
@@ -154,7 +124,6 @@ export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, cloc
       // large gap, and a jump that never learns that lands behind for good.
       if (last !== null && Number.isFinite(ahead)) {
         if (last === 'seek') seekLatency = learnt(seekLatency, ahead, MAX_SEEK_LATENCY_S);
-        else if (last === 'start') startLag = learnt(startLag, ahead, MAX_START_LAG_S);
         else resumeLag = learnt(resumeLag, ahead, MAX_RESUME_LAG_S);
       }
       last = null;
@@ -171,7 +140,7 @@ export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, cloc
     // The move into the next loop came too late (a starved timer): the player stopped at its end.
     const ended = (event: Event) => {
       const element = video.current;
-      if (!element || event.target !== element || starting || current.pausedAt !== null || !(element.duration > 0)) return;
+      if (!element || event.target !== element || current.pausedAt !== null || !(element.duration > 0)) return;
       if (pending !== null && !holding) {
         clearTimeout(pending);
         pending = null;
@@ -190,7 +159,6 @@ export function useVideoLockStep(video: RefObject<HTMLVideoElement | null>, cloc
       element?.removeEventListener('loadedmetadata', correct);
       for (const each of elements) each.removeEventListener('ended', ended);
       if (pending !== null) clearTimeout(pending);
-      stopStarting();
       // A pause of ours must not outlive the clock it served; a paused clock pauses the player itself.
       if (holding && video.current) play(video.current);
     };

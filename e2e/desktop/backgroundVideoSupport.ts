@@ -43,7 +43,7 @@ export interface Reading {
   now: number;
   readyState: number;
   src: string;
-  /** The element (and so the page) is the one marked when the sampling began. */
+  /** The element (and so the page) is one of those marked when the sampling began (the desktop program alternates two). */
   sameElement: boolean;
   /** Frames the player dropped so far. */
   dropped: number;
@@ -53,13 +53,13 @@ export interface Reading {
 
 const READ_VIDEO = `
   const page = document.querySelector('[data-testid=projector]')?.dataset.outputId ?? null;
-  const video = document.querySelector('[data-background=theme] video');
+  const video = document.querySelector('[data-background=theme] video:not([data-standby])');
   if (page !== arguments[1] || !video) return { page, missing: true };
-  if (arguments[0]) window.__firstVideo = video;
+  if (arguments[0]) window.__firstVideos = [...document.querySelectorAll('[data-background=theme] video')];
   const quality = video.getVideoPlaybackQuality?.();
   return {
     position: video.currentTime, length: video.duration, now: performance.timeOrigin + performance.now(),
-    readyState: video.readyState, src: video.currentSrc, sameElement: window.__firstVideo === video, page,
+    readyState: video.readyState, src: video.currentSrc, sameElement: !!window.__firstVideos?.includes(video), page,
     dropped: quality?.droppedVideoFrames ?? -1, shown: quality?.totalVideoFrames ?? -1,
   };`;
 

@@ -18,8 +18,6 @@ import { inControl, poll, readIn } from './outputsSupport';
 const monitors = Number(process.env.HINOVA_MONITORS ?? 1);
 const CLIP_SECONDS = 3;
 const OUTPUTS_APART_S = 0.1;
-/** Beyond this gap a player always jumps back to the clock. */
-const JUMP_BEYOND_S = 0.5;
 const SAMPLES = 32;
 const SAMPLE_EVERY_MS = 250;
 
@@ -138,9 +136,9 @@ describe.skipIf(monitors < 3)('local media on the outputs', () => {
       expect(positions.some((position, n) => n > 0 && position < positions[n - 1] - 1), 'o vídeo não voltou ao início').toBe(true);
     }
     expect(pageLoads(), 'uma página de saída recarregou').toBe(loadsBefore);
-    // The two outputs stay together; the clock is only reached now and then on this software-drawn
-    // machine (a loop's jump can cost most of a second), so the outputs are held to the jump
-    // threshold between them and both distances are printed.
-    expect(quantile(apart, 0.5)).toBeLessThan(JUMP_BEYOND_S);
+    // Held to the clock most of the time: on a loaded machine a late timer now and then leaves an
+    // output a few tenths off until its next check, so the medians are held and the rest printed.
+    expect(quantile(offClock, 0.5), 'as saídas longe do relógio').toBeLessThan(OUTPUTS_APART_S);
+    expect(quantile(apart, 0.5), 'as saídas longe uma da outra').toBeLessThan(OUTPUTS_APART_S);
   }, 90_000);
 });

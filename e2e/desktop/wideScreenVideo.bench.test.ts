@@ -30,7 +30,7 @@ const SAMPLE = `
   const spreads = [];
   const end = performance.now() + ms;
   const tick = () => {
-    const times = [...document.querySelectorAll('video')].filter((v) => !v.src.startsWith('data:')).map((v) => v.currentTime);
+    const times = [...document.querySelectorAll('video:not([data-standby])')].filter((v) => !v.src.startsWith('data:')).map((v) => v.currentTime);
     spreads.push(times.length >= 2 ? Math.max(...times) - Math.min(...times) : null);
     if (performance.now() < end) requestAnimationFrame(tick);
     else done(spreads);
@@ -112,7 +112,7 @@ describe.skipIf(!enabled)('wide-screen video lock-step (benchmark)', () => {
       return true;`, setup, video);
 
     const span = await poll(() => spanHandle(app.driver, `
-      const copies = [...document.querySelectorAll('video')].filter((v) => !v.src.startsWith('data:'));
+      const copies = [...document.querySelectorAll('video:not([data-standby])')].filter((v) => !v.src.startsWith('data:'));
       return copies.length >= 2 && copies.every((v) => !v.paused);`), 'a Tela Ampla tocando o vídeo nas duas fatias', 30_000);
 
     const spreads = (await sample(app, span, SECONDS * 1000)).filter((s): s is number => s !== null).map((s) => s * 1000);

@@ -1,68 +1,15 @@
 // The background of a surface: nothing, a solid colour, or the theme's background (its colour,
 // or black under an animated background, picture or video). In "live" mode a background video
-// obeys the operator's background-video controls and the "bg-video-seek" window event, and
-// keeps in step with the clock of the video on the air (every output shows the same frame).
-import { useEffect, useRef } from 'react';
+// obeys the operator's background-video controls and keeps in step with the clock of the video
+// on the air (see BackgroundVideo).
 import { AnimatedBackground } from './AnimatedBackground';
 import { backgroundMediaOf, displayAddress, hasFinalAddress } from './backgroundSource';
 import { useMediaResolver } from './useMediaAddress';
 import type { BackgroundVideoState, LayoutBackground, RenderMode } from '../model/layoutTypes';
+import { BackgroundVideo, COVER } from './BackgroundVideo';
 import { ShaderStill } from './ShaderStill';
-import { useVideoLockStep } from './useVideoLockStep';
 import type { BgVideoClock } from './videoClock';
 import type { Theme } from '../model/theme';
-
-export const BG_VIDEO_SEEK_EVENT = 'bg-video-seek';
-const COVER = { position: 'absolute', inset: 0, width: '100%', height: '100%', objectFit: 'cover' } as const;
-
-interface BackgroundVideoProps {
-  address: string;
-  opacity: number;
-  live: boolean;
-  state: BackgroundVideoState | null | undefined;
-  clock: BgVideoClock | null | undefined;
-}
-
-function BackgroundVideo({ address, opacity, live, state, clock }: BackgroundVideoProps) {
-  const video = useRef<HTMLVideoElement>(null);
-  useVideoLockStep(video, live ? clock : null);
-  const controlled = live && !!state;
-  const playing = state?.playing;
-  const volume = state?.volume;
-  const muted = state?.muted;
-
-  useEffect(() => {
-    const element = video.current;
-    if (!element || !controlled) return;
-    element.volume = typeof volume === 'number' && Number.isFinite(volume) ? Math.min(1, Math.max(0, volume)) : 0.5;
-    element.muted = muted ?? true;
-    if (playing === false) element.pause?.();
-    else element.play?.()?.catch?.((error: unknown) => console.warn('Autoplay bloqueado pelo navegador:', error));
-  }, [controlled, playing, volume, muted]);
-
-  useEffect(() => {
-    if (!live) return;
-    const onSeek = (event: Event) => {
-      const seconds = Number((event as CustomEvent).detail);
-      if (video.current && Number.isFinite(seconds)) video.current.currentTime = Math.max(0, seconds);
-    };
-    window.addEventListener(BG_VIDEO_SEEK_EVENT, onSeek);
-    return () => window.removeEventListener(BG_VIDEO_SEEK_EVENT, onSeek);
-  }, [live]);
-
-  return (
-    <video
-      ref={video}
-      src={address}
-      autoPlay
-      loop
-      playsInline
-      preload="auto"
-      muted={controlled ? (muted ?? true) : true}
-      style={{ ...COVER, opacity }}
-    />
-  );
-}
 
 export interface BackgroundLayerProps {
   background: LayoutBackground | undefined;

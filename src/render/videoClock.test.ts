@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { clockOnAir, clockPaused, clockPlaying, clockPosition, clockSeeked, lockStepCorrection, restoreClock } from './videoClock';
+import { clockOnAir, clockPaused, clockPlaying, clockPosition, clockSeeked, lockStepCorrection, loopEndDue, restoreClock } from './videoClock';
 
 const T0 = 1_000_000;
 const running = clockOnAir(T0, true);
@@ -40,6 +40,20 @@ describe('lock-step correction of a 10 s looping video', () => {
 
   it('does nothing while the length is unknown', () => {
     expect(lockStepCorrection(running, at(3), { position: 0, length: Number.NaN })).toEqual({ kind: 'rate', rate: 1 });
+  });
+});
+
+describe('the move into the next loop of a player that loops by itself (cost 0.3 s, checked every 0.25 s)', () => {
+  it.each([
+    ['the end beyond the next check', 1, null],
+    ['the end within the next check and the cost: moves the cost before the end', 0.5, 0.2],
+    ['nearer the end than the cost: moves now', 0.1, 0],
+    ['at the end: moves now', 0, 0],
+    ['the length unknown: waits', Number.NaN, null],
+  ] as const)('%s', (_, remaining, due) => {
+    const answer = loopEndDue(remaining, 0.3);
+    if (due === null) expect(answer).toBeNull();
+    else expect(answer).toBeCloseTo(due, 9);
   });
 });
 

@@ -61,6 +61,10 @@ const wrap = (seconds: number, length: number): number => ((seconds % length) + 
 /** Where a player of a `length` s video stands on the clock at `now`. */
 export const clockTarget = (clock: BgVideoClock, now: number, length: number): number => wrap(clockPosition(clock, now), length);
 
+/** Where a jump made at `now` aims so that, `seekLatency` s later, it shows the clock's place. */
+export const landingPlace = (clock: BgVideoClock, now: number, length: number, seekLatency: number): number =>
+  wrap(clockTarget(clock, now, length) + (clock.pausedAt === null ? seekLatency : 0), length);
+
 export type LockStepCorrection =
   | { kind: 'seek'; to: number }
   | { kind: 'rate'; rate: number }
@@ -105,8 +109,7 @@ export function lockStepCorrection(clock: BgVideoClock, now: number, player: Pla
   const target = clockTarget(clock, now, length);
   const ahead = aheadOfClock(clock, now, player);
   if (clock.pausedAt !== null) return Math.abs(ahead) < IN_STEP_WITHIN_S ? { kind: 'rate', rate: 1 } : { kind: 'seek', to: target };
-  const latency = nudge.by === 'jump' ? nudge.seekLatency : 0;
-  const jump: LockStepCorrection = { kind: 'seek', to: wrap(target + latency, length) };
+  const jump: LockStepCorrection = { kind: 'seek', to: landingPlace(clock, now, length, nudge.by === 'jump' ? nudge.seekLatency : 0) };
   // WebKitGTK holds a looping video on its last frame for a second or more before it starts
   // again; waiting for that to become a large gap would freeze the picture on every loop.
   if (position >= length - AT_END_S && target < length / 2) return jump;
@@ -115,6 +118,18 @@ export function lockStepCorrection(clock: BgVideoClock, now: number, player: Pla
   if (gap > SEEK_BEYOND_S) return jump;
   if (nudge.by === 'rate') return { kind: 'rate', rate: ahead > 0 ? 1 - RATE_NUDGE : 1 + RATE_NUDGE };
   return ahead > 0 ? { kind: 'hold', seconds: ahead } : jump;
+}
+
+/**
+ * When a player that loops by itself (see useVideoLockStep) makes its move into the next loop,
+ * in seconds from now: `remaining` seconds before the loop's end, less what the move costs
+ * before the new loop shows, so that it shows as the loop ends; null while that lies beyond the
+ * next check.
+ */
+export function loopEndDue(remaining: number, cost: number): number | null {
+  if (!Number.isFinite(remaining)) return null;
+  const due = remaining - cost;
+  return due <= LOCK_STEP_INTERVAL_MS / 1000 ? Math.max(0, due) : null;
 }
 
 /** A clock received in a frame, repaired; null when it is not one. */

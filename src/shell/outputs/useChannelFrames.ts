@@ -5,7 +5,7 @@
 // and the span window share it.
 import { useEffect, useState } from 'react';
 import { openProjectorChannel } from '../../live/projection/projectorChannel';
-import { BG_VIDEO_SEEK_EVENT } from '../../render/BackgroundLayer';
+import { BG_VIDEO_SEEK_EVENT } from '../../render/BackgroundVideo';
 
 export interface Stamped<T> {
   frame: T;

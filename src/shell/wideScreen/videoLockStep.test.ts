@@ -82,11 +82,12 @@ describe('holding copies back to the slowest', () => {
 });
 
 describe('startVideoLockStep', () => {
-  it('groups copies by address, leaves data clips alone and steers every frame until stopped', () => {
+  it('groups copies by address, leaves data clips and copies waiting for their next loop alone and steers every frame until stopped', () => {
     document.body.innerHTML = `
+      <video src="http://127.0.0.1/a.webm" data-standby></video>
       <video src="http://127.0.0.1/a.webm"></video><video src="data:video/mp4;base64,AAAA"></video>
       <video src="http://127.0.0.1/a.webm"></video><video src="http://127.0.0.1/b.webm"></video>`;
-    const videos = [...document.querySelectorAll('video')];
+    const [waiting, ...videos] = [...document.querySelectorAll('video')];
     expect(groupBySource(videos).map((group) => group.length)).toEqual([2, 1]);
     Object.defineProperty(videos[0], 'currentTime', { value: 30, writable: true });
     let pending: FrameRequestCallback | null = null;
@@ -96,6 +97,7 @@ describe('startVideoLockStep', () => {
     expect(videos[2].muted).toBe(true);
     expect(videos[0].muted).toBe(false);
     expect(videos[2].currentTime).toBe(30);
+    expect([waiting.muted, waiting.currentTime]).toEqual([false, 0]);
     stop();
     expect(frames.cancelAnimationFrame).toHaveBeenCalledWith(1);
   });

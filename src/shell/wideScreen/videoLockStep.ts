@@ -4,7 +4,8 @@
 // seek. Closer, the copies that run ahead of the slowest by half a frame or more are paused for
 // their lead, one such hold at a time and a second apart: a pause and play neither flushes nor
 // decodes again, where a seek or a rate change (itself a seek in WebKitGTK's media pipeline)
-// stalls the copy. Only the leader is heard. (Drawing the leader into a canvas per copy would
+// stalls the copy. Only the leader is heard. In the desktop program no copy loops by itself (see
+// BackgroundVideo): one that reaches its end stands paused and is played on from its start. (Drawing the leader into a canvas per copy would
 // leave no drift at all, but drawImage of a video held the span page near two frames a second in
 // WebKitGTK.)
 
@@ -127,7 +128,8 @@ export function startVideoLockStep(root: ParentNode, frames: Pick<Window, 'reque
   let id = 0;
   const lockStep = new LockStep();
   const tick = (now: number) => {
-    for (const group of groupBySource(root.querySelectorAll('video'))) lockStep.steer(group, now);
+    // A copy waiting hidden for its next loop (see BackgroundVideo) is no one's leader or follower.
+    for (const group of groupBySource(root.querySelectorAll<HTMLVideoElement>('video:not([data-standby])'))) lockStep.steer(group, now);
     id = frames.requestAnimationFrame(tick);
   };
   id = frames.requestAnimationFrame(tick);

@@ -1,7 +1,7 @@
 // Schedule files in a plain browser, where no path on disk can be named: Ctrl+S offers the
 // ".hinv" as a download under the cleaned name, "Abrir..." takes a file from the page's picker
 // (the saved one, as another church's), and a file over 20 MB is refused before it is read,
-// leaving the library as it was.
+// leaving the library as it was. An address naming a listed schedule opens it and loses the name.
 import { readFileSync } from 'node:fs';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -68,5 +68,13 @@ describe('schedule files in a browser', () => {
     await openThroughPicker(page, { name: 'grande.hinv', buffer: Buffer.alloc(21 * 1024 * 1024, 0x20) });
     await page.getByText('O arquivo é grande demais (limite de 20 MB).').waitFor();
     expect(await scheduleNames(page)).toEqual(before);
+  });
+
+  it('an address naming a listed schedule opens it, and the name leaves the address', async () => {
+    const id = await page.evaluate(() => window.__hinovaStore!.getState().state.library.schedules.find((schedule) => schedule.name === 'Culto de Domingo 10/11')!.id);
+    await page.goto(`${appAddress(rig.origin, backend)}&id=${id}`);
+    await expect.poll(() => page.evaluate(() => window.__hinovaStore?.getState().state.library.openScheduleId ?? null), { timeout: 30_000 }).toBe(id);
+    const address = new URL(page.url());
+    expect([address.searchParams.has('id'), address.searchParams.has('backendUrl')]).toEqual([false, true]);
   });
 });

@@ -104,8 +104,12 @@ describe('schedule files in the desktop program', () => {
     const pictures = join(app.documents, 'HinovaPro', 'midia', 'imagens');
     expect(readdirSync(pictures)).toEqual([TRAVELLED_NAME]);
     expect(readFileSync(join(pictures, TRAVELLED_NAME)).equals(readFileSync(PICTURE))).toBe(true);
+    // Its slide, put on the air, is drawn in the preview from the copy in this media root.
+    await driver.executeScript(`
+      const { state, actions } = window.__hinovaStore.getState();
+      actions.live.setBrowsingMedia(false);
+      actions.live.goToSlide(state.library.workingItems[0].id, 0);`);
     console.log('DEBUG', JSON.stringify(await driver.executeScript(`await new Promise((r) => setTimeout(r, 3000)); const l = window.__hinovaStore.getState().state.library; return { sel: l.selectedItemId, first: l.workingItems[0], imgs: [...document.querySelectorAll('img')].map((i) => [i.currentSrc, i.complete, i.naturalWidth]), videos: document.querySelectorAll('video').length };`)));
-    // The picture item opens selected: its slide is drawn from the copy in this media root.
     await waitFor(async () => ((await driver.executeScript<boolean>(`
       return [...document.querySelectorAll('img')].some((img) =>
         img.complete && img.naturalWidth === 128 && decodeURIComponent(img.currentSrc).endsWith('/midia/imagens/${TRAVELLED_NAME}'));`)) ? true : undefined),

@@ -51,16 +51,15 @@ interface Planned {
 }
 
 /** Where the travelling copy of `path` is brought, when it can be: its source and its place here. */
-async function plan(files: FileAccess, path: string, travelled: readonly TravelledMedia[], companion: string, root: string, folders: Map<string, FolderNames>): Promise<Planned | null> {
-  const entry = travelled.find((media) => media.path === path);
-  if (!entry || !isPlainMediaName(entry.file)) return null;
-  const source = joinPath(companion, entry.file);
+async function plan(files: FileAccess, path: string, file: string | undefined, companion: string, root: string, folders: Map<string, FolderNames>): Promise<Planned | null> {
+  if (file === undefined || !isPlainMediaName(file)) return null;
+  const source = joinPath(companion, file);
   const status = await files.stat(source).catch(() => null);
   if (status?.kind !== 'file') return null;
-  const targetFolder = joinPath(root, mediaKindOf(entry.file) === 'video' ? 'videos' : 'imagens');
+  const targetFolder = joinPath(root, mediaKindOf(file) === 'video' ? 'videos' : 'imagens');
   let names = folders.get(targetFolder);
   if (!names) folders.set(targetFolder, (names = await FolderNames.of(files, targetFolder)));
-  const placed = await names.place(entry.file, status.size);
+  const placed = await names.place(file, status.size);
   return { from: path, item: { source, targetFolder, name: placed.name }, target: joinPath(targetFolder, placed.name), copy: placed.copy };
 }
 
@@ -84,6 +83,8 @@ export async function relinkMedia(files: FileAccess, intake: MediaIntake, schedu
   const missing: string[] = [];
   const planned: Planned[] = [];
   const folders = new Map<string, FolderNames>();
+  // A hostile list may be long: each path is looked up once, not searched for.
+  const travelledFile = new Map(travelled.map((entry) => [entry.path, entry.file]));
   const moves = new Map<string, { path: string; address: string }>();
   for (const path of referencedMediaPaths(schedule, schedule.songs)) {
     // A file already here stays; its address is made anew, as the one written names another run's server.
@@ -91,7 +92,7 @@ export async function relinkMedia(files: FileAccess, intake: MediaIntake, schedu
       moves.set(path, { path, address: await intake.addressOf(path) });
       continue;
     }
-    const step = await plan(files, path, travelled, companionFolderOf(hinvPath), root, folders);
+    const step = await plan(files, path, travelledFile.get(path), companionFolderOf(hinvPath), root, folders);
     if (step) planned.push(step);
     else missing.push(baseNameOf(path));
   }

@@ -11,7 +11,7 @@ import { afterAll, describe, expect, it } from 'vitest';
 import { pickInFileChooser } from './fileChooser';
 import { startDesktopApp, waitFor, type DesktopApp } from './harness';
 import { registerOperator, seedSchedule } from './operator';
-import { scheduleTitle, throughBox } from './portableSupport';
+import { scheduleTitle, throughBox, toastTexts } from './portableSupport';
 
 const enabled = process.env.HINOVA_BENCH === '1';
 const TARGET_BYTES = 19 * 1024 * 1024;
@@ -85,7 +85,11 @@ describe.runIf(enabled)('schedule files in the real program', () => {
       await pickInFileChooser(path);
       answered = Date.now();
     });
-    await waitFor(async () => ((await scheduleTitle(driver).catch(() => '')) === 'Culto grande' ? true : undefined), 60_000, 'a programação grande');
+    await waitFor(async () => ((await scheduleTitle(driver).catch(() => '')) === 'Culto grande' ? true : undefined), 60_000, 'a programação grande').catch(async (error) => {
+      // What the window shows instead, so a failed run says why.
+      console.log('título:', await scheduleTitle(driver), '| mensagens:', await toastTexts(driver));
+      throw error;
+    });
     const opened = Date.now() - answered;
     const longest = await driver.executeScript<number>('clearInterval(window.__gapTimer); return window.__gaps.longest;');
     console.log(`hinv ${(Buffer.byteLength(text) / 1048576).toFixed(1)} MB: maior bloqueio da thread principal ${longest.toFixed(0)} ms; da resposta da caixa à programação na tela ${opened} ms`);

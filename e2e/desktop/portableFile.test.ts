@@ -104,21 +104,22 @@ describe('schedule files in the desktop program', () => {
     const pictures = join(app.documents, 'HinovaPro', 'midia', 'imagens');
     expect(readdirSync(pictures)).toEqual([TRAVELLED_NAME]);
     expect(readFileSync(join(pictures, TRAVELLED_NAME)).equals(readFileSync(PICTURE))).toBe(true);
-    // Its slide, put on the air, is drawn in the preview from the copy in this media root.
-    await driver.executeScript(`
-      const { state, actions } = window.__hinovaStore.getState();
-      actions.live.setBrowsingMedia(false);
-      actions.live.goToSlide(state.library.workingItems[0].id, 0);`);
-    console.log('DEBUG', JSON.stringify(await driver.executeScript(`await new Promise((r) => setTimeout(r, 3000)); const l = window.__hinovaStore.getState().state.library; return { sel: l.selectedItemId, first: l.workingItems[0], imgs: [...document.querySelectorAll('img')].map((i) => [i.currentSrc, i.complete, i.naturalWidth]), videos: document.querySelectorAll('video').length };`)));
-    await waitFor(async () => ((await driver.executeScript<boolean>(`
-      return [...document.querySelectorAll('img')].some((img) =>
-        img.complete && img.naturalWidth === 128 && decodeURIComponent(img.currentSrc).endsWith('/midia/imagens/${TRAVELLED_NAME}'));`)) ? true : undefined),
-    15_000, 'a figura decodificada na prévia');
 
     const hostile = join(stick, 'estranho.hinv');
     writeFileSync(hostile, `{"hinovaVersion":"1.0","schedule":{"id":"../../x","name":"X","date":"2026-01-01","songs":[]}}`);
     await throughBox(driver, 'Abrir...', () => pickInFileChooser(hostile));
     await waitForToast(driver, 'Estrutura de programação inválida no arquivo .hinv.');
     expect(await driver.executeScript('return window.__hinovaStore.getState().state.library.schedules.length')).toBe(1);
+
+    // Its slide, put on the air, is drawn in the preview from the copy in this media root.
+    await driver.executeScript(`
+      const { state, actions } = window.__hinovaStore.getState();
+      actions.live.changeTab('midia');
+      actions.live.setBrowsingMedia(false);
+      actions.live.goToSlide(state.library.workingItems[0].id, 0);`);
+    await waitFor(async () => ((await driver.executeScript<boolean>(`
+      return [...document.querySelectorAll('img')].some((img) =>
+        img.complete && img.naturalWidth === 128 && decodeURIComponent(img.currentSrc).endsWith('/midia/imagens/${TRAVELLED_NAME}'));`)) ? true : undefined),
+    15_000, 'a figura decodificada na prévia');
   }, 120_000);
 });

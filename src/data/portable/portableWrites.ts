@@ -29,16 +29,6 @@ export async function writeHinvFile(files: FileAccess, path: string, schedule: S
   await files.writeTextFile(path, buildHinvText(schedule, items, now, media));
 }
 
-/** Empties a folder the program made; links inside are removed as links, never followed. */
-async function removeTree(files: FileAccess, path: string): Promise<void> {
-  const status = await files.stat(path);
-  if (!status) return;
-  if (status.kind === 'directory') {
-    for (const entry of await files.readDir(path)) await removeTree(files, joinPath(path, entry.name));
-  }
-  await files.remove(path);
-}
-
 /** A link in the project folder could point a write anywhere: such a folder is not written. */
 async function refuseLinks(files: FileAccess, folder: string, path: string): Promise<void> {
   for (const target of [folder, path, ...PROJECT_FOLDERS.map((name) => joinPath(folder, name))]) {
@@ -49,11 +39,14 @@ async function refuseLinks(files: FileAccess, folder: string, path: string): Pro
 export async function writePortableProject(files: FileAccess, path: string, schedule: Schedule, items: readonly ScheduleItem[], now: number, carry: MediaCarry): Promise<void> {
   const folder = parentOf(path);
   await refuseLinks(files, folder, path);
-  for (const name of EMPTIED_FOLDERS) await removeTree(files, joinPath(folder, name));
+  // One call per folder: links inside are unlinked, never followed (refuseLinks has made sure
+  // the folders themselves are no links).
+  for (const name of EMPTIED_FOLDERS) await files.remove(joinPath(folder, name), { recursive: true });
   for (const name of PROJECT_FOLDERS) await files.mkdir(joinPath(folder, name));
   await carryMedia(files, referencedMediaPaths(schedule, items), carry.root, joinPath(folder, MEDIA_FOLDER), carry.progress);
   await files.writeTextFile(path, buildProjectText(schedule, items, path, now));
-  for (const file of projectTextFiles(items)) await files.writeTextFile(joinPath(folder, file.folder, file.name), file.text);
+  // Each text file is its own; the host writes them side by side rather than one round trip after another.
+  await Promise.all(projectTextFiles(items).map((file) => files.writeTextFile(joinPath(folder, file.folder, file.name), file.text)));
 }
 
 /** Writes in the form the path asks for: the ".hinv" file or the portable project. */

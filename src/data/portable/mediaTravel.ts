@@ -81,18 +81,22 @@ export class FolderNames {
     return new FolderNames(files, folder, new Set(entries.map((entry) => entry.name.toLowerCase())));
   }
 
-  /** The name to place a file of `size` bytes under, and whether a copy is still needed. */
+  /**
+   * The name to place a file of `size` bytes under, and whether a copy is still needed: the
+   * name and its variants ("foto_2.png", …) in turn, up to the first free one; one of them
+   * holding a file of that size is taken as the same file.
+   */
   async place(name: string, size: number): Promise<{ name: string; copy: boolean }> {
-    const key = name.toLowerCase();
-    if (this.present.has(key) && !this.given.has(key)) {
-      const there = await this.files.stat(joinPath(this.folder, name));
-      if (there?.kind === 'file' && there.size === size) return this.give(name, false);
-    }
     const ext = extensionOf(name);
     const stem = name.slice(0, name.length - ext.length);
-    let free = name;
-    for (let number = 2; this.present.has(free.toLowerCase()) || this.given.has(free.toLowerCase()); number++) free = `${stem}_${number}${ext}`;
-    return this.give(free, true);
+    for (let number = 1; ; number++) {
+      const candidate = number === 1 ? name : `${stem}_${number}${ext}`;
+      const key = candidate.toLowerCase();
+      if (this.given.has(key)) continue;
+      if (!this.present.has(key)) return this.give(candidate, true);
+      const there = await this.files.stat(joinPath(this.folder, candidate));
+      if (there?.kind === 'file' && there.size === size) return this.give(candidate, false);
+    }
   }
 
   private give(name: string, copy: boolean) {

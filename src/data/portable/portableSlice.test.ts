@@ -372,8 +372,10 @@ describe('media travelling with the file', () => {
     ]);
     expect(opened.songs[3].slides[0]).toMatchObject({ fullPath: hostile[0].path });
 
+    // Again: the same schedule, though its media now point here; nothing asked, nothing copied.
     const copies = vi.spyOn(f.files, 'copyFile');
     await f.actions.importSchedule();
+    expect(f.confirms).toEqual([]);
     expect(copies).not.toHaveBeenCalled();
   });
 });

@@ -8,6 +8,7 @@ import type { FileFilter } from '../../platform/dialogs';
 import { FileTooLargeError, joinPath } from '../../lib/fileAccess';
 import type { SliceDefinition } from '../../lib/store/slice';
 import type { Schedule, ScheduleItem } from '../../model/records';
+import { isMediaSlide } from '../../model/slideValue';
 import type { LibraryActions } from '../library/librarySlice';
 import type { Timers } from '../sync/syncEngine';
 import { openSchedule, type WorkingSet } from '../sync/workingSet';
@@ -89,10 +90,21 @@ export interface PortableActions {
 
 const reasonOf = (error: unknown): string => (error instanceof Error ? error.message : String(error));
 
-// Items without ids get new temporary ones at each import, so the same file imported twice
-// differs only there: the question "replace?" compares the rest.
+// Items without ids get new temporary ones at each import, and media are pointed at this
+// computer's files, so the same file imported twice differs only there: the question
+// "replace?" compares the rest.
+const withoutAddress = (slide: unknown) => (isMediaSlide(slide) ? { type: slide.type, name: slide.name } : slide);
+const withoutBackground = <T,>(theme: T): T => (theme && typeof theme === 'object' ? { ...theme, backgroundImage: undefined } : theme);
 const contentOf = (schedule: Schedule): string =>
-  savedSnapshot(schedule, schedule.songs.map((item) => ({ ...item, id: String(item.id).startsWith('temp-') ? '' : item.id })));
+  savedSnapshot(
+    { ...schedule, theme: withoutBackground(schedule.theme) },
+    schedule.songs.map((item) => ({
+      ...item,
+      id: String(item.id).startsWith('temp-') ? '' : item.id,
+      slides: (item.slides ?? []).map(withoutAddress),
+      theme: withoutBackground(item.theme),
+    }) as ScheduleItem),
+  );
 
 interface Written {
   schedule: Schedule;

@@ -16,11 +16,12 @@ import { scheduleTitle, throughBox, toastTexts } from './portableSupport';
 const enabled = process.env.HINOVA_BENCH === '1';
 const TARGET_BYTES = 19 * 1024 * 1024;
 
-/** A schedule of 1,000 typed songs with long lyrics, about `bytes` long. */
+/** A schedule of 1,000 typed songs with long lyrics, just under `bytes` of UTF-8 (accents and emoji take several bytes each). */
 function bigHinv(bytes: number): string {
-  const verse = 'Grande é o Senhor e mui digno de louvor, na cidade do nosso Deus — ação de graças 🎵\n';
-  const perSong = Math.floor(bytes / 1000);
-  const slides = Array.from({ length: Math.ceil(perSong / (verse.length * 4)) }, () => verse.repeat(4).trim());
+  const slide = 'Grande é o Senhor e mui digno de louvor, na cidade do nosso Deus — ação de graças 🎵\n'.repeat(4).trim();
+  // A slide in the indented list: its escaped text, the indent and the comma.
+  const slideBytes = Buffer.byteLength(JSON.stringify(slide)) + 10;
+  const slides = Array.from({ length: Math.floor(bytes / 1000 / slideBytes) }, () => slide);
   const songs = Array.from({ length: 1000 }, (_, index) => ({ id: index + 1, title: `Louvor ${index + 1}`, artist: 'Coral', type: 'lyrics', slides, isEdited: true }));
   const schedule = { id: '5b1d2c3e-0000-4000-8000-000000000019', name: 'Culto grande', date: '2026-12-20', songs, theme: {}, createdAt: '2026-12-01T10:00:00.000Z', updatedAt: '2026-12-01T10:00:00.000Z' };
   return JSON.stringify({ hinovaVersion: '1.0', exportedAt: '2026-12-14T18:00:00.000Z', schedule }, null, 2);

@@ -38,6 +38,7 @@ import { MediaBrowser } from '../shell/media/MediaBrowser';
 import { MediaLibraryProvider } from '../shell/media/MediaLibraryProvider';
 import { MediaSidebar } from '../shell/media/MediaSidebar';
 import { useMenuActions } from './menuActions';
+import { useAddressSchedule } from '../live/portable/useAddressSchedule';
 import { usePortableFileActions } from '../live/portable/usePortableFile';
 import { createControlStore } from './store/createControlStore';
 import { remotePorts } from './remotePorts';
@@ -129,6 +130,7 @@ function ControlWindow({ checkForUpdate, ProfileMenu }: Required<Pick<AppRootPro
     window.__hinovaMountedAt = Date.now();
     return begin();
   }, [begin]);
+  useAddressSchedule();
   const { ensureFolders } = usePortableFileActions();
   useEffect(() => {
     void ensureFolders();

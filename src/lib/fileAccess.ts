@@ -26,9 +26,10 @@ export interface FileAccess {
   readDir(path: string): Promise<DirEntry[]>;
   /**
    * Removes a file, a symlink (the link, never what it points to) or an empty folder; nothing
-   * at `path` is not an error. A folder with entries rejects.
+   * at `path` is not an error. A folder with entries rejects, unless `recursive`: then it goes
+   * with everything in it, the links met inside unlinked, never followed.
    */
-  remove(path: string): Promise<void>;
+  remove(path: string, options?: { recursive?: boolean }): Promise<void>;
 }
 
 export type FileKind = 'file' | 'directory' | 'symlink' | 'other';

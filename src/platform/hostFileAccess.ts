@@ -32,5 +32,5 @@ export const hostFileAccess: FileAccess = {
     return status && { kind: kindOf(status), size: status.size, modifiedMs: status.modifiedAt };
   },
   readDir: async (path) => (await readDir(path)).map((entry) => ({ name: entry.name, kind: kindOf(entry) })),
-  remove: (path) => remove(path, { recursive: false }),
+  remove: (path, options) => remove(path, { recursive: options?.recursive ?? false }),
 };

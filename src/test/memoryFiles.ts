@@ -87,11 +87,15 @@ export function memoryFiles(initial: Record<string, string> = {}, documents = '/
       );
       return [...names].sort().map((name): DirEntry => ({ name, kind: kindAt(prefix + name) ?? 'other' }));
     },
-    remove: async (path) => {
+    remove: async (path, { recursive = false } = {}) => {
       if (seam.failWrites) throw new Error('disco cheio');
       const kind = kindAt(path);
       if (kind === 'directory') {
-        if ((await seam.readDir(path)).length > 0) throw new Error(`a pasta não está vazia: ${path}`);
+        const inside = (entry: string) => entry.startsWith(`${path}/`);
+        if (!recursive && (await seam.readDir(path)).length > 0) throw new Error(`a pasta não está vazia: ${path}`);
+        for (const entry of Object.keys(seam.files).filter(inside)) delete seam.files[entry];
+        for (const entry of Object.keys(seam.links).filter(inside)) delete seam.links[entry];
+        for (const entry of [...seam.folders].filter(inside)) seam.folders.delete(entry);
         seam.folders.delete(path);
       }
       delete seam.links[path];

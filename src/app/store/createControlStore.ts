@@ -97,7 +97,8 @@ const NO_FILES: Omit<PortablePorts, 'library' | 'libraryActions'> = {
   files: () => null,
   dialogs: { openFile: async () => null, saveFile: async () => null, confirm: async () => false },
   browser: { download: () => {}, pickFile: async () => null },
-  notify: { success: () => {}, error: () => {} },
+  notify: { success: () => {}, error: () => {}, progress: () => {}, progressDone: () => {} },
+  media: () => null,
   timers: { set: (callback, ms) => setTimeout(callback, ms), clear: (handle) => clearTimeout(handle as number) },
 };
 

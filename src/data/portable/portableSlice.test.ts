@@ -1,4 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { joinPath } from '../../lib/fileAccess';
 import { memoryFiles, type MemoryFiles } from '../../test/memoryFiles';
 import type { BibleItem, LyricsItem, Schedule, ScheduleItem } from '../../model/records';
 import { defaultTheme } from '../../model/theme';
@@ -26,6 +27,8 @@ interface Fixture {
   actions: ReturnType<typeof portableSlice.actions>;
   notes: string[];
   confirms: string[];
+  /** Every text the copy note showed, in order. */
+  progress: string[];
   edit(items: ScheduleItem[]): void;
   dialogs: PortableDialogs;
 }
@@ -36,6 +39,7 @@ function fixture(options: { schedule?: Schedule; shell?: boolean; answers?: { op
   let state = portableSlice.initial;
   const notes: string[] = [];
   const confirms: string[] = [];
+  const progress: string[] = [];
   const dialogs: PortableDialogs = {
     openFile: async () => options.answers?.open ?? null,
     saveFile: async () => options.answers?.save ?? null,
@@ -50,7 +54,23 @@ function fixture(options: { schedule?: Schedule; shell?: boolean; answers?: { op
       files: () => (options.shell === false ? null : files),
       dialogs,
       browser: { download: (name, text) => void notes.push(`download ${name} ${text.length}`), pickFile: async () => null },
-      notify: { success: (message) => void notes.push(message), error: (message, detail) => void notes.push(detail ? `${message} ${detail}` : message) },
+      notify: {
+        success: (message) => void notes.push(message),
+        error: (message, detail) => void notes.push(detail ? `${message} ${detail}` : message),
+        progress: (message) => void progress.push(message),
+        progressDone: () => void progress.push('fim'),
+      },
+      // The host's import job copies on its own thread; here it copies through the same seam.
+      media: () => ({
+        copyIn: async (items, step) => {
+          for (const [index, item] of items.entries()) {
+            step(index + 1, items.length);
+            await files.copyFile(item.source, joinPath(item.targetFolder, item.name));
+          }
+          return items.map((item) => item.name);
+        },
+        addressOf: async (path) => `http://127.0.0.1:2/novo${path}`,
+      }),
       library: () => set,
       libraryActions: {
         recordFilePath: (id, path) => {
@@ -74,7 +94,7 @@ function fixture(options: { schedule?: Schedule; shell?: boolean; answers?: { op
     set = { ...set, workingItems: items, schedules: set.schedules.map((entry) => (entry.id === set.openScheduleId ? { ...entry, songs: items } : entry)) };
     actions.follow();
   };
-  return { files, set: () => set, state: () => state, actions, notes, confirms, edit, dialogs };
+  return { files, set: () => set, state: () => state, actions, notes, confirms, progress, edit, dialogs };
 }
 
 afterEach(() => {
@@ -251,5 +271,111 @@ describe('importing', () => {
     await f.actions.importSchedule();
     expect(f.notes).toEqual([`${MESSAGES.missingMedia}foto.png`]);
     expect(f.set().schedules).toHaveLength(1);
+  });
+});
+
+describe('media travelling with the file', () => {
+  const ROOT = `${DOCS}/HinovaPro/midia`;
+  const STICK = '/mnt/stick/Culto.hinv';
+  const COMPANION = '/mnt/stick/Culto_midia';
+  const picture = (path: string, name = 'foto'): ScheduleItem => ({ id: name, type: 'media', title: name, artist: 'Mídia Local', slides: [{ type: 'image', url: `http://127.0.0.1:1/velho${path}`, name, fullPath: path }] });
+
+  it('export copies the media root\'s files beside the .hinv under clean names, lists them, and writes the .hinv last', async () => {
+    const inRoot = `${ROOT}/imagens/Foto do Culto!.png`;
+    const background = `${ROOT}/videos/fundo.mp4`;
+    const f = fixture({
+      schedule: scheduleOf([picture(inRoot), picture('/home/op/segredo.png', 'fora'), picture(`${ROOT}/../../segredo.png`, 'sobe'), picture(`${ROOT}/imagens/sumiu.png`, 'sumiu')], { theme: { ...defaultTheme(), backgroundImage: background } }),
+      answers: { save: STICK },
+    });
+    Object.assign(f.files.files, { [inRoot]: 'png-1', [background]: 'mp4-1', '/home/op/segredo.png': 'não leia' });
+    const order: string[] = [];
+    vi.spyOn(f.files, 'copyFile').mockImplementation(async (from, to) => {
+      order.push(`copy ${from}`);
+      f.files.files[to] = f.files.files[from];
+    });
+    vi.spyOn(f.files, 'writeTextFile').mockImplementation(async (path, text) => {
+      order.push(`write ${path}`);
+      f.files.files[path] = text;
+    });
+    await f.actions.exportSchedule();
+    expect(order.filter((step) => step.startsWith('copy'))).toEqual([`copy ${background}`, `copy ${inRoot}`]);
+    expect(order.at(-1)).toBe(`write ${STICK}`);
+    expect(f.files.files[`${COMPANION}/Foto_do_Culto.png`]).toBe('png-1');
+    expect(f.files.files[`${COMPANION}/fundo.mp4`]).toBe('mp4-1');
+    expect(JSON.parse(f.files.files[STICK]).media).toEqual([{ path: background, file: 'fundo.mp4' }, { path: inRoot, file: 'Foto_do_Culto.png' }]);
+    expect(f.progress).toEqual(['Copiando mídias (1 de 3)…', 'Copiando mídias (2 de 3)…', 'Copiando mídias (3 de 3)…', 'fim']);
+  });
+
+  it('skips a copy already there with the same name and size, and gives another file of that name a free one', async () => {
+    const a = `${ROOT}/imagens/foto.png`;
+    const b = `${ROOT}/outra/foto.png`;
+    const f = fixture({ schedule: scheduleOf([picture(a)]), answers: { save: STICK } });
+    Object.assign(f.files.files, { [a]: 'aaaa', [b]: 'bbbbbbbb', [`${COMPANION}/foto.png`]: 'aaaa' });
+    const copies = vi.spyOn(f.files, 'copyFile');
+    await f.actions.exportSchedule();
+    expect(copies).not.toHaveBeenCalled();
+    f.edit([picture(a), picture(b, 'outra')]);
+    await f.actions.exportSchedule();
+    expect(copies.mock.calls).toEqual([[b, `${COMPANION}/foto_2.png`]]);
+    expect(JSON.parse(f.files.files[STICK]).media.map((entry: { file: string }) => entry.file)).toEqual(['foto.png', 'foto_2.png']);
+  });
+
+  it('the project save carries them into its "midia"; a link there stops the save', async () => {
+    const a = `${ROOT}/imagens/foto.png`;
+    const f = fixture({ schedule: scheduleOf([picture(a)]) });
+    f.files.files[a] = 'png';
+    await f.actions.save();
+    expect(f.files.files[`${DEFAULT_FOLDER}/midia/foto.png`]).toBe('png');
+    f.files.links[`${DEFAULT_FOLDER}/midia`] = '/home/op/importante';
+    f.edit([picture(a), song(2, 'Nova')]);
+    await f.actions.save();
+    expect(f.notes.at(-1)).toMatch(/^Não foi possível salvar a programação\. .*link simbólico/);
+    expect(Object.keys(f.files.files).some((path) => path.startsWith('/home/op/importante'))).toBe(false);
+  });
+
+  const hostileNames: Array<[string, (files: MemoryFiles) => void]> = [
+    ['../fora.png', () => {}],
+    ['sub/foto.png', () => {}],
+    ['sub\\foto.png', () => {}],
+    ['/etc/foto.png', () => {}],
+    ['C:foto.png', () => {}],
+    ['CON.png', () => {}],
+    ['nul.mp4', () => {}],
+    ['.oculta.png', () => {}],
+    ['programa.exe', (files) => void (files.files[`${COMPANION}/programa.exe`] = 'MZ')],
+    ['link.png', (files) => void (files.links[`${COMPANION}/link.png`] = '/home/op/.ssh/id_rsa')],
+    ['sumiu.png', () => {}],
+  ];
+
+  it('import brings travelled copies into "imagens"/"videos", keeps files already here, and names every other one missing', async () => {
+    const here = `${ROOT}/imagens/ja-aqui.png`;
+    const hostile = hostileNames.map(([name], index) => ({ path: `/outro/midia/hostil${index}.png`, file: name }));
+    const travelled = [{ path: '/outro/midia/foto.png', file: 'foto.png' }, { path: '/outro/midia/clip.mp4', file: 'clip.mp4' }, ...hostile];
+    const schedule = scheduleOf([picture(here, 'aqui'), ...travelled.map((entry, index) => picture(entry.path, `m${index}`))], { theme: { ...defaultTheme(), backgroundImage: '/outro/midia/clip.mp4' } });
+    const f = fixture({ answers: { open: STICK } });
+    f.files.files[STICK] = JSON.stringify({ ...JSON.parse(buildHinvText(schedule, schedule.songs, Date.UTC(2026, 11, 10))), media: travelled });
+    Object.assign(f.files.files, { [here]: 'daqui', [`${ROOT}/imagens/foto.png`]: 'outra foto', [`${COMPANION}/foto.png`]: 'foto', [`${COMPANION}/clip.mp4`]: 'clip', '/home/op/.ssh/id_rsa': 'chave' });
+    for (const [, setUp] of hostileNames) setUp(f.files);
+    const before = { ...f.files.files };
+
+    await f.actions.importSchedule();
+
+    expect(f.notes).toEqual([`${MESSAGES.missingMedia}${hostile.map((_, index) => `hostil${index}.png`).join(', ')}`]);
+    const written = Object.keys(f.files.files).filter((path) => before[path] !== f.files.files[path]);
+    expect(written.sort()).toEqual([`${ROOT}/imagens/foto_2.png`, `${ROOT}/videos/clip.mp4`]);
+    const opened = f.set().schedules[0];
+    expect(opened.theme.backgroundImage).toBe(`${ROOT}/videos/clip.mp4`);
+    expect(opened.songs.slice(0, 3).map((item) => item.slides[0])).toMatchObject([
+      { fullPath: here, url: `http://127.0.0.1:2/novo${here}` },
+      { fullPath: `${ROOT}/imagens/foto_2.png`, url: `http://127.0.0.1:2/novo${ROOT}/imagens/foto_2.png` },
+      { fullPath: `${ROOT}/videos/clip.mp4` },
+    ]);
+    expect(opened.songs[3].slides[0]).toMatchObject({ fullPath: hostile[0].path });
+
+    // Again: the same schedule, though its media now point here; nothing asked, nothing copied.
+    const copies = vi.spyOn(f.files, 'copyFile');
+    await f.actions.importSchedule();
+    expect(f.confirms).toEqual([]);
+    expect(copies).not.toHaveBeenCalled();
   });
 });

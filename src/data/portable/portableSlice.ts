@@ -8,20 +8,21 @@ import type { FileFilter } from '../../platform/dialogs';
 import { FileTooLargeError, joinPath } from '../../lib/fileAccess';
 import type { SliceDefinition } from '../../lib/store/slice';
 import type { Schedule, ScheduleItem } from '../../model/records';
+import { isMediaSlide } from '../../model/slideValue';
 import type { LibraryActions } from '../library/librarySlice';
 import type { Timers } from '../sync/syncEngine';
 import { openSchedule, type WorkingSet } from '../sync/workingSet';
-import { buildHinvText, savedSnapshot } from './hinvFile';
+import { buildHinvText, savedSnapshot, type TravelledMedia } from './hinvFile';
 import { readHinv } from './hinvReader';
 import { importedSchedule, localCopyIsNewer } from './importedSchedule';
 import { HINV_MAX_BYTES } from './portableLimits';
-import { LOGS, MESSAGES, replaceNewerQuestion } from './portableMessages';
+import { relinkMedia, type MediaIntake, type Relinked } from './mediaRelink';
+import { MEDIA_COMPANION_SUFFIX, mediaRootOf, type TravelProgress } from './mediaTravel';
+import { copyingMediaMessage, LOGS, MESSAGES, replaceNewerQuestion } from './portableMessages';
 import { exportFileName, GLOBAL_MEDIA_FOLDER, HINV_FILTER, programFolder, schedulesFolder, THEMES_FOLDER } from './portableNames';
-import { silentSaveTarget, usableRecordedPath, writeScheduleAt } from './portableWrites';
+import { silentSaveTarget, usableRecordedPath, writeHinvFile, writeScheduleAt, type MediaCarry } from './portableWrites';
 
 export const MISSING_CHECK_MS = 5000;
-/** The folder beside "X.hinv" that its media travel in. */
-export const MEDIA_COMPANION_SUFFIX = '_midia';
 
 export interface PortableState {
   /** The open schedule as last saved, opened or imported; null while none is open. */
@@ -55,7 +56,15 @@ export interface PortablePorts {
   files(): FileAccess | null;
   dialogs: PortableDialogs;
   browser: BrowserFiles;
-  notify: { success(message: string, detail?: string): void; error(message: string, detail?: string): void };
+  notify: {
+    success(message: string, detail?: string): void;
+    error(message: string, detail?: string): void;
+    /** The one note of copies under way, replaced at each call. */
+    progress(message: string): void;
+    progressDone(): void;
+  };
+  /** The host's import job into the media root; null outside the shell. */
+  media(): MediaIntake | null;
   library(): WorkingSet;
   libraryActions: Pick<LibraryActions, 'openImported' | 'recordFilePath'>;
   timers: Timers;
@@ -81,10 +90,21 @@ export interface PortableActions {
 
 const reasonOf = (error: unknown): string => (error instanceof Error ? error.message : String(error));
 
-// Items without ids get new temporary ones at each import, so the same file imported twice
-// differs only there: the question "replace?" compares the rest.
+// Items without ids get new temporary ones at each import, and media are pointed at this
+// computer's files, so the same file imported twice differs only there: the question
+// "replace?" compares the rest.
+const withoutAddress = (slide: unknown) => (isMediaSlide(slide) ? { type: slide.type, name: slide.name } : slide);
+const withoutBackground = <T,>(theme: T): T => (theme && typeof theme === 'object' ? { ...theme, backgroundImage: undefined } : theme);
 const contentOf = (schedule: Schedule): string =>
-  savedSnapshot(schedule, schedule.songs.map((item) => ({ ...item, id: String(item.id).startsWith('temp-') ? '' : item.id })));
+  savedSnapshot(
+    { ...schedule, theme: withoutBackground(schedule.theme) },
+    schedule.songs.map((item) => ({
+      ...item,
+      id: String(item.id).startsWith('temp-') ? '' : item.id,
+      slides: (item.slides ?? []).map(withoutAddress),
+      theme: withoutBackground(item.theme),
+    }) as ScheduleItem),
+  );
 
 interface Written {
   schedule: Schedule;
@@ -173,18 +193,30 @@ export const portableSlice: SliceDefinition<'portable', PortableState, PortableA
 
     // ---- export, save, re-save ----------------------------------------------------------------
 
+    const showProgress: TravelProgress = (done, total) => ports.notify.progress(copyingMediaMessage(done, total));
+    const carryFrom = (documents: string): MediaCarry => ({ root: mediaRootOf(documents), progress: showProgress });
+
+    /** A write that may copy media: the progress note goes when it ends, whatever the outcome. */
+    const withProgress = async <T,>(job: () => Promise<T>): Promise<T> => {
+      try {
+        return await job();
+      } finally {
+        ports.notify.progressDone();
+      }
+    };
+
     const runExport = async (written: Written) => {
-      const text = buildHinvText(written.schedule, written.items, now());
       const fileName = exportFileName(written.schedule.name);
       const files = ports.files();
       try {
         if (!files) {
-          ports.browser.download(fileName, text);
+          ports.browser.download(fileName, buildHinvText(written.schedule, written.items, now()));
           return;
         }
         const path = await ports.dialogs.saveFile({ defaultPath: fileName, filters: [HINV_FILTER], companionSuffix: MEDIA_COMPANION_SUFFIX });
         if (!path) return;
-        await files.writeTextFile(path, text);
+        const carry = carryFrom(await files.documentDir());
+        await withProgress(() => writeHinvFile(files, path, written.schedule, written.items, now(), carry));
         recordPath(written, path);
         tookSnapshot(written);
         ports.notify.success(MESSAGES.exported);
@@ -200,14 +232,16 @@ export const portableSlice: SliceDefinition<'portable', PortableState, PortableA
       const files = ports.files();
       if (!files) return runExport(written);
       let path: string;
+      let documents: string;
       try {
-        path = (await silentSaveTarget(files, written.schedule, await files.documentDir())).path;
+        documents = await files.documentDir();
+        path = (await silentSaveTarget(files, written.schedule, documents)).path;
       } catch (error) {
         log.error(LOGS.defaultPath, error);
         return runExport(written);
       }
       try {
-        await writeScheduleAt(files, path, written.schedule, written.items, now());
+        await withProgress(() => writeScheduleAt(files, path, written.schedule, written.items, now(), carryFrom(documents)));
       } catch (error) {
         log.error(LOGS.saveFailed, path, error);
         ports.notify.error(MESSAGES.saveFailed, reasonOf(error));
@@ -224,9 +258,10 @@ export const portableSlice: SliceDefinition<'portable', PortableState, PortableA
       const files = ports.files();
       if (!written || !files) return;
       try {
-        const path = await usableRecordedPath(files, written.schedule, await files.documentDir());
+        const documents = await files.documentDir();
+        const path = await usableRecordedPath(files, written.schedule, documents);
         if (!path) return;
-        await writeScheduleAt(files, path, written.schedule, written.items, now());
+        await withProgress(() => writeScheduleAt(files, path, written.schedule, written.items, now(), carryFrom(documents)));
         tookSnapshot(written);
       } catch (error) {
         log.error(LOGS.saveFailed, written.schedule.localFilePath, error);
@@ -271,9 +306,25 @@ export const portableSlice: SliceDefinition<'portable', PortableState, PortableA
       const local = set.schedules.find((schedule) => schedule.id === reading.file.schedule.id);
       const schedule = importedSchedule(reading.file, { now: now(), library: set.songs, local, path: chosen.path });
       if (local && contentOf(local) !== contentOf(schedule) && localCopyIsNewer(local, reading.file) && !(await ports.dialogs.confirm(replaceNewerQuestion(local.name)))) return;
-      ports.libraryActions.openImported(schedule);
-      if (reading.missingMedia.length > 0) ports.notify.error(`${MESSAGES.missingMedia}${reading.missingMedia.join(', ')}`);
+      const relinked = chosen.path ? await relinkFrom(schedule, reading.file.media ?? [], chosen.path) : { schedule, missing: [] };
+      ports.libraryActions.openImported(relinked.schedule);
+      const missing = [...reading.missingMedia, ...relinked.missing];
+      if (missing.length > 0) ports.notify.error(`${MESSAGES.missingMedia}${missing.join(', ')}`);
       else ports.notify.success(MESSAGES.imported);
+    };
+
+    /** Media that cannot be brought are only reported: the schedule opens all the same. */
+    const relinkFrom = async (schedule: Schedule, travelled: TravelledMedia[], hinvPath: string): Promise<Relinked> => {
+      const files = ports.files();
+      const media = ports.media();
+      if (!files || !media) return { schedule, missing: [] };
+      try {
+        const root = mediaRootOf(await files.documentDir());
+        return await withProgress(() => relinkMedia(files, media, schedule, travelled, hinvPath, root, showProgress));
+      } catch (error) {
+        log.error(LOGS.import, error);
+        return { schedule, missing: travelled.map((entry) => entry.file) };
+      }
     };
 
     return {

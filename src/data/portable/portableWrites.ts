@@ -8,26 +8,25 @@ import { joinPath } from '../../lib/fileAccess';
 import { isRecord } from '../../lib/isRecord';
 import type { Schedule, ScheduleItem } from '../../model/records';
 import { buildHinvText, buildProjectText } from './hinvFile';
+import { carryMedia, companionFolderOf, MEDIA_FOLDER, referencedMediaPaths, type TravelProgress } from './mediaTravel';
 import { nestingDepth } from './hinvReader';
 import { HINV_MAX_BYTES, HINV_MAX_DEPTH } from './portableLimits';
 import { defaultSavePath, isDefaultProjectPath, isHinvPath, parentOf } from './portableNames';
 import { projectTextFiles } from './projectTextFiles';
 
-const PROJECT_FOLDERS = ['midia', 'setlist', 'temas', 'versos'] as const;
+const PROJECT_FOLDERS = [MEDIA_FOLDER, 'setlist', 'temas', 'versos'] as const;
+
+/** Where the media a save carries come from (the media root) and how far their copies are. */
+export interface MediaCarry {
+  root: string;
+  progress: TravelProgress;
+}
 const EMPTIED_FOLDERS = ['setlist', 'versos'] as const;
 
-export async function writeHinvFile(files: FileAccess, path: string, schedule: Schedule, items: readonly ScheduleItem[], now: number): Promise<void> {
-  await files.writeTextFile(path, buildHinvText(schedule, items, now));
-}
-
-/** Empties a folder the program made; links inside are removed as links, never followed. */
-async function removeTree(files: FileAccess, path: string): Promise<void> {
-  const status = await files.stat(path);
-  if (!status) return;
-  if (status.kind === 'directory') {
-    for (const entry of await files.readDir(path)) await removeTree(files, joinPath(path, entry.name));
-  }
-  await files.remove(path);
+/** The media go first and the ".hinv" last: a failed copy leaves the old file as it was. */
+export async function writeHinvFile(files: FileAccess, path: string, schedule: Schedule, items: readonly ScheduleItem[], now: number, carry: MediaCarry): Promise<void> {
+  const media = await carryMedia(files, referencedMediaPaths(schedule, items), carry.root, companionFolderOf(path), carry.progress);
+  await files.writeTextFile(path, buildHinvText(schedule, items, now, media));
 }
 
 /** A link in the project folder could point a write anywhere: such a folder is not written. */
@@ -37,19 +36,23 @@ async function refuseLinks(files: FileAccess, folder: string, path: string): Pro
   }
 }
 
-export async function writePortableProject(files: FileAccess, path: string, schedule: Schedule, items: readonly ScheduleItem[], now: number): Promise<void> {
+export async function writePortableProject(files: FileAccess, path: string, schedule: Schedule, items: readonly ScheduleItem[], now: number, carry: MediaCarry): Promise<void> {
   const folder = parentOf(path);
   await refuseLinks(files, folder, path);
-  for (const name of EMPTIED_FOLDERS) await removeTree(files, joinPath(folder, name));
+  // One call per folder: links inside are unlinked, never followed (refuseLinks has made sure
+  // the folders themselves are no links).
+  for (const name of EMPTIED_FOLDERS) await files.remove(joinPath(folder, name), { recursive: true });
   for (const name of PROJECT_FOLDERS) await files.mkdir(joinPath(folder, name));
+  await carryMedia(files, referencedMediaPaths(schedule, items), carry.root, joinPath(folder, MEDIA_FOLDER), carry.progress);
   await files.writeTextFile(path, buildProjectText(schedule, items, path, now));
-  for (const file of projectTextFiles(items)) await files.writeTextFile(joinPath(folder, file.folder, file.name), file.text);
+  // Each text file is its own; the host writes them side by side rather than one round trip after another.
+  await Promise.all(projectTextFiles(items).map((file) => files.writeTextFile(joinPath(folder, file.folder, file.name), file.text)));
 }
 
 /** Writes in the form the path asks for: the ".hinv" file or the portable project. */
-export async function writeScheduleAt(files: FileAccess, path: string, schedule: Schedule, items: readonly ScheduleItem[], now: number): Promise<void> {
-  if (isHinvPath(path)) await writeHinvFile(files, path, schedule, items, now);
-  else await writePortableProject(files, path, schedule, items, now);
+export async function writeScheduleAt(files: FileAccess, path: string, schedule: Schedule, items: readonly ScheduleItem[], now: number, carry: MediaCarry): Promise<void> {
+  if (isHinvPath(path)) await writeHinvFile(files, path, schedule, items, now, carry);
+  else await writePortableProject(files, path, schedule, items, now, carry);
 }
 
 /** The schedule id a file on disk holds, or null when it holds none the program can read. */

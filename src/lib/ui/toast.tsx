@@ -6,8 +6,8 @@ export const notify = {
   success: (message: string, description?: string) => toast.success(message, { description }),
   error: (message: string, description?: string) => toast.error(message, { description }),
   info: (message: string, description?: string) => toast(message, { description }),
-  /** A note that stays, updated in place under `id`, with one button (a long copy's "Cancelar"). */
-  progress: (id: string, message: string, action: { label: string; onClick: () => void }) =>
+  /** A note that stays, updated in place under `id`, with at most one button (a long copy's "Cancelar"). */
+  progress: (id: string, message: string, action?: { label: string; onClick: () => void }) =>
     toast.loading(message, { id, duration: Infinity, action, closeButton: false }),
   dismiss: (id: string) => void toast.dismiss(id),
 };

@@ -1,6 +1,6 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { MotionGlobalConfig } from 'motion/react';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, onTestFinished, vi } from 'vitest';
 import { StoreProvider } from '../lib/store/StoreProvider';
 import type { Schedule, ScheduleItem } from '../model/records';
 import { defaultTheme } from '../model/theme';
@@ -17,15 +17,17 @@ const schedule: Schedule = {
   id: 's1', name: 'Culto de Domingo', date: '2026-03-08', songs: items, theme: defaultTheme(), createdAt: '2026-03-01T00:00:00.000Z', updatedAt: '2026-03-01T00:00:00.000Z',
 };
 
-function renderSidebar() {
-  const store = openedControlStore(schedule);
+function renderSidebar(shown: Schedule = schedule) {
+  const store = openedControlStore(shown);
   render(
     <StoreProvider store={store}>
-      <ScheduleSidebar schedule={schedule} />
+      <ScheduleSidebar schedule={shown} />
     </StoreProvider>,
   );
-  return { itemIds: () => store.getState().state.library.workingItems.map((item) => item.id) };
+  return { store, itemIds: () => store.getState().state.library.workingItems.map((item) => item.id) };
 }
+
+const rowIds = () => screen.getAllByTestId('song-row').map((row) => Number(row.dataset.itemId));
 
 const copiedNotice = () => screen.queryByRole('dialog', { name: 'REPERTÓRIO COPIADO' });
 
@@ -33,6 +35,8 @@ const copiedNotice = () => screen.queryByRole('dialog', { name: 'REPERTÓRIO COP
 describe('the schedule sidebar', () => {
   beforeEach(() => {
     MotionGlobalConfig.skipAnimations = true;
+    // jsdom lays nothing out: the song list gets a sidebar's height, about eleven rows.
+    vi.spyOn(HTMLElement.prototype, 'clientHeight', 'get').mockReturnValue(600);
   });
   afterEach(() => {
     vi.restoreAllMocks();
@@ -82,5 +86,26 @@ describe('the schedule sidebar', () => {
     fireEvent.click(screen.getByRole('button', { name: 'EXCLUIR' }));
     expect(itemIds()).toEqual([1, 3]);
     expect(screen.getByText('Nenhum versículo adicionado')).toBeTruthy();
+  });
+
+  it('mounts only the rows in view of a long schedule and brings the selected one into view', () => {
+    // jsdom scrolls nothing: a scroll moves the offset and tells the listeners, as a browser does.
+    const scrollTo = vi.fn(function (this: HTMLElement, options: ScrollToOptions) {
+      this.scrollTop = options.top ?? this.scrollTop;
+      this.dispatchEvent(new Event('scroll'));
+    });
+    Object.defineProperty(HTMLElement.prototype, 'scrollTo', { configurable: true, value: scrollTo });
+    onTestFinished(() => void delete (HTMLElement.prototype as { scrollTo?: unknown }).scrollTo);
+    vi.spyOn(HTMLElement.prototype, 'scrollHeight', 'get').mockReturnValue(60_000);
+    const songs = Array.from({ length: 1000 }, (_, index): ScheduleItem => ({ id: index + 1, title: `Louvor ${index + 1}`, artist: 'Coral', slides: ['Aleluia'] }));
+    const { store } = renderSidebar({ ...schedule, songs });
+    expect(screen.getByText('LOUVORES • 1000 MÚSICAS')).toBeTruthy();
+    expect(rowIds()[0]).toBe(1);
+    expect(rowIds().length).toBeLessThan(30);
+
+    act(() => store.getState().actions.live.selectItem(900));
+    expect(rowIds()).toContain(900);
+    expect(rowIds()).not.toContain(1);
+    expect(document.querySelector('[data-testid="song-row"][aria-current="true"]')?.getAttribute('data-item-id')).toBe('900');
   });
 });

@@ -1,8 +1,11 @@
 // The "Louvor" tab: the song count with "Compartilhar Programação" and "Salvar como Setlist",
 // then the schedule's songs, dragged into a new order by their handles with the mouse or the
 // keyboard. Bible passages and media are not listed here; the reorder keeps them in their
-// places in the service.
-import { useState } from 'react';
+// places in the service. Only the rows in view are mounted: a schedule of a thousand songs
+// (an imported file) would otherwise hold the window for seconds mounting rows, handles and
+// menus nobody sees.
+import { useVirtualizer } from '@tanstack/react-virtual';
+import { useEffect, useRef, useState } from 'react';
 import { IconButton } from '../../lib/ui/IconButton';
 import { NoticeDialog } from '../../lib/ui/NoticeDialog';
 import { SortableList } from '../../lib/ui/SortableList';
@@ -12,6 +15,9 @@ import { copyForOperator } from '../copyForOperator';
 import { listCount, sharedSongList } from './sidebarTexts';
 import { SONG_DRAG_INSTRUCTIONS, songDragAnnouncements } from './songDragTexts';
 import { SongRow } from './SongRow';
+
+/** A row's height and the gap under it. */
+const ROW_STEP = 54;
 
 export interface SongListProps {
   items: readonly ScheduleItem[];
@@ -29,6 +35,20 @@ export interface SongListProps {
 export function SongList({ items, selectedId, onSelect, onReorder, onDuplicate, onDelete, onEditLyrics, onSaveAsSetlist }: SongListProps) {
   const songs = items.filter(isSongItem);
   const [copied, setCopied] = useState(false);
+  const scroller = useRef<HTMLDivElement>(null);
+  const virtualizer = useVirtualizer({
+    count: songs.length,
+    useFlushSync: false,
+    getScrollElement: () => scroller.current,
+    estimateSize: () => ROW_STEP,
+    overscan: 6,
+    initialRect: { width: 280, height: 12 * ROW_STEP },
+  });
+  const selectedIndex = songs.findIndex((song) => sameItemId(song.id, selectedId));
+  // A selection moved by keys or the remote may be far below: its row is brought into view.
+  useEffect(() => {
+    if (selectedIndex >= 0) virtualizer.scrollToIndex(selectedIndex, { align: 'auto' });
+  }, [selectedIndex, virtualizer]);
   const announcements = songDragAnnouncements((id) => songs.find((song) => sameItemId(song.id, id))?.title ?? '');
 
   const share = () => {
@@ -46,19 +66,25 @@ export function SongList({ items, selectedId, onSelect, onReorder, onDuplicate, 
         <p className="px-2 py-6 text-center text-sm text-white/40">Sua setlist está vazia</p>
       ) : (
         <SortableList ids={songs.map((song) => String(song.id))} onMove={onReorder} announcements={announcements} instructions={SONG_DRAG_INSTRUCTIONS}>
-          <ul className="flex min-h-0 flex-1 flex-col gap-1 overflow-y-auto" aria-label="Músicas da programação">
-            {songs.map((song) => (
-              <SongRow
-                key={String(song.id)}
-                song={song}
-                selected={sameItemId(song.id, selectedId)}
-                onSelect={() => onSelect(song.id)}
-                onDuplicate={() => onDuplicate(song.id)}
-                onEditLyrics={onEditLyrics && (() => onEditLyrics(song.id))}
-                onDelete={() => onDelete(song)}
-              />
-            ))}
-          </ul>
+          <div ref={scroller} className="min-h-0 flex-1 overflow-y-auto">
+            <ul className="relative w-full" style={{ height: virtualizer.getTotalSize() }} aria-label="Músicas da programação">
+              {virtualizer.getVirtualItems().map((row) => {
+                const song = songs[row.index];
+                return (
+                  <SongRow
+                    key={String(song.id)}
+                    song={song}
+                    top={row.start}
+                    selected={row.index === selectedIndex}
+                    onSelect={() => onSelect(song.id)}
+                    onDuplicate={() => onDuplicate(song.id)}
+                    onEditLyrics={onEditLyrics && (() => onEditLyrics(song.id))}
+                    onDelete={() => onDelete(song)}
+                  />
+                );
+              })}
+            </ul>
+          </div>
         </SortableList>
       )}
       <NoticeDialog

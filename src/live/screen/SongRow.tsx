@@ -12,6 +12,8 @@ import { SONG_ROLE_DESCRIPTION } from './songDragTexts';
 
 export interface SongRowProps {
   song: ScheduleItem;
+  /** Where the row sits in its virtual list. */
+  top: number;
   selected: boolean;
   onSelect: () => void;
   onDuplicate: () => void;
@@ -20,7 +22,7 @@ export interface SongRowProps {
   onDelete: () => void;
 }
 
-export function SongRow({ song, selected, onSelect, onDuplicate, onEditLyrics, onDelete }: SongRowProps) {
+export function SongRow({ song, top, selected, onSelect, onDuplicate, onEditLyrics, onDelete }: SongRowProps) {
   const { sortable, handle } = useSortableRow(String(song.id), SONG_ROLE_DESCRIPTION);
   const { setNodeRef, transform, transition, isDragging } = sortable;
   const edited = 'isEdited' in song && song.isEdited;
@@ -35,8 +37,8 @@ export function SongRow({ song, selected, onSelect, onDuplicate, onEditLyrics, o
       data-testid="song-row"
       data-item-id={String(song.id)}
       aria-current={selected || undefined}
-      style={{ transform: CSS.Translate.toString(transform), transition }}
-      className={`${rowClass(selected)} ${isDragging ? 'relative z-10 bg-surface-raised opacity-90 shadow-xl' : ''}`}
+      style={{ top, transform: CSS.Translate.toString(transform), transition }}
+      className={`absolute inset-x-0 ${rowClass(selected)} ${isDragging ? 'z-10 bg-surface-raised opacity-90 shadow-xl' : ''}`}
     >
       <button type="button" onClick={onSelect} className={ROW_BUTTON_CLASS}>
         <span className={`flex size-8 shrink-0 items-center justify-center rounded-md ${selected ? 'bg-accent text-white' : 'bg-surface-raised text-white/50'}`}>

@@ -1,7 +1,7 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { readHinv, isSafeAddress } from './hinvReader';
+import { readHinv, isSafeAddress, nestingDepth } from './hinvReader';
 import { MESSAGES } from './portableMessages';
 import { HINV_MAX_ITEMS } from './portableLimits';
 
@@ -65,6 +65,18 @@ describe('readHinv over hostile files', () => {
     expect(readHinv(scheduleWith(`[{"extra":${deep}}]`))).toMatchObject({ message: MESSAGES.corrupt });
     // Brackets inside texts are not nesting.
     expect(readHinv(scheduleWith(`[{"title":"${'[{'.repeat(100)}\\"]"}]`)).ok).toBe(true);
+  });
+
+  // Texts are jumped over by their closing quote, so an escaped quote or backslash must not end one early.
+  it.each([
+    [String.raw`{"a":{"b":[]}}`, 3],
+    [String.raw`["\"[[[",[]]`, 2],
+    [String.raw`["\\",[[]]]`, 3],
+    [String.raw`["\\\"[",[]]`, 2],
+    [String.raw`["x\\\\"]`, 1],
+    [String.raw`["[[[`, 1],
+  ])('measures the nesting of %s as %i', (text, depth) => {
+    expect(nestingDepth(text)).toBe(depth);
   });
 
   it('refuses a text over 20 MB before parsing it', () => {

@@ -33,18 +33,28 @@ class Refusal extends Error {
 
 const structure = (reason: string) => new Refusal(MESSAGES.invalidStructure, reason);
 
-/** Deepest nesting of arrays and objects, stopping as soon as `limit` is passed. */
+/** Whether the quote at `index` closes its string: an even run of backslashes stands before it. */
+function closesString(text: string, index: number): boolean {
+  let backslashes = 0;
+  while (text.charCodeAt(index - 1 - backslashes) === 0x5c) backslashes++;
+  return backslashes % 2 === 0;
+}
+
+/**
+ * Deepest nesting of arrays and objects, stopping as soon as `limit` is passed. Strings (most of
+ * a schedule's bytes: the lyrics) are jumped over with indexOf rather than walked character by
+ * character, which took a fifth of a second on a 19 MB file.
+ */
 export function nestingDepth(text: string, limit = HINV_MAX_DEPTH): number {
   let depth = 0;
   let deepest = 0;
-  let inString = false;
   for (let index = 0; index < text.length; index++) {
     const code = text.charCodeAt(index);
-    if (inString) {
-      if (code === 0x5c) index++; // backslash: the next character is escaped
-      else if (code === 0x22) inString = false;
-    } else if (code === 0x22) inString = true;
-    else if (code === 0x7b || code === 0x5b) {
+    if (code === 0x22) {
+      do index = text.indexOf('"', index + 1);
+      while (index !== -1 && !closesString(text, index));
+      if (index === -1) break;
+    } else if (code === 0x7b || code === 0x5b) {
       depth++;
       if (depth > deepest) {
         deepest = depth;

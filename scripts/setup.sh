@@ -17,8 +17,9 @@ packages=(
   nodejs npm chromium python3-fonttools python3-brotli
   # desktop end-to-end tests
   xvfb xauth webkit2gtk-driver dbus-daemon at-spi2-core
-  # a window manager (maximise needs one), key presses into native boxes, a test video
-  openbox xdotool gstreamer1.0-tools gstreamer1.0-plugins-good
+  # a window manager (maximise needs one), key presses into native boxes, closing a window as its
+  # close button does, a test video
+  openbox xdotool wmctrl gstreamer1.0-tools gstreamer1.0-plugins-good
   # background videos: H.264/AAC and the other usual codecs, GL upload; ffmpeg makes test clips
   gstreamer1.0-plugins-bad gstreamer1.0-libav gstreamer1.0-gl ffmpeg
   # several real monitors for the output-window tests: Xorg with the dummy driver, xrandr, xprop

@@ -3,7 +3,7 @@
 import { execFileSync } from 'node:child_process';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startDesktopApp, type DesktopApp } from './harness';
-import { inControl, outputHandle, poll, readIn, webProcesses, xprop, xWindowsNamed } from './outputsSupport';
+import { closeThroughWindowManager, inControl, outputHandle, poll, readIn, webProcesses, xprop, xWindowsNamed } from './outputsSupport';
 
 const monitors = Number(process.env.HINOVA_MONITORS ?? 1);
 const TITLE = 'HinovaPro Projetor';
@@ -127,7 +127,7 @@ describe.skipIf(monitors < 3)('output windows on three monitors', () => {
       outputs.activate((await outputs.listMonitors()).records[2], 'main');
       return true;`);
     const window = await poll(() => xWindowsNamed(TITLE).find((w) => w.left === 3840 && !before.has(w.id)), 'a janela no monitor 3');
-    execFileSync('xdotool', ['windowclose', String(Number(window.id))]);
+    closeThroughWindowManager(window.id);
     await poll(() => inControl<string>(app.driver, 'return Object.keys(window.__hinovaOutputs.state().outputs).join()').then((v) => (v === 'DUMMY1' ? v : undefined)), 'a saída fechada fora da lista');
     expect(app.running()).toBe(true);
   }, 30_000);

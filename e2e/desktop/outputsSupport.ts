@@ -44,6 +44,15 @@ export function xWindowsNamed(title: string): XWindow[] {
   });
 }
 
+/**
+ * Asks the window manager to close the window, as its close button does. (`xdotool windowclose`
+ * destroys the X window behind the program's back instead, and GTK may then die on the next
+ * request it makes for that window: no operator closes a window that way.)
+ */
+export const closeThroughWindowManager = (id: string): void => {
+  execFileSync('wmctrl', ['-i', '-c', id]);
+};
+
 export const xprop = (id: string, property: string): string =>
   execFileSync('xprop', ['-id', id, property], { encoding: 'utf8' });
 

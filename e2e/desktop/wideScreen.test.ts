@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startDesktopApp, type DesktopApp } from './harness';
-import { inControl, poll, readIn, xWindowsNamed, xprop } from './outputsSupport';
+import { closeThroughWindowManager, inControl, poll, readIn, xWindowsNamed, xprop } from './outputsSupport';
 import { onMonitors2And3, SPAN_TITLE, spanHandle } from './wideScreenSupport';
 
 const monitors = Number(process.env.HINOVA_MONITORS ?? 1);
@@ -154,7 +154,7 @@ describe.skipIf(monitors < 3)('the wide screen on three monitors', () => {
 
   it('covers both monitors again once monitor 3 is back, and turns off when the window manager closes it', async () => {
     const window = await spanWindow({ left: 1920, width: 3840 });
-    execFileSync('xdotool', ['windowclose', String(Number(window.id))]);
+    closeThroughWindowManager(window.id);
     // A script call made while the driver is still closing that window's page can cost the whole
     // session ("page crash or hang"): ask the control window only once the window is gone.
     await poll(() => (xWindowsNamed(SPAN_TITLE).length === 0 ? true : undefined), 'a janela da Tela Ampla fechada');

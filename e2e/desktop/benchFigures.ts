@@ -46,19 +46,34 @@ export function processTree(root: number): number[] {
   return pids;
 }
 
-/** User and system CPU time used so far by the host and every process below it, in ms. */
-export function treeCpuMs(root: number): number {
+export interface CpuReading {
+  /** The process's command name. */
+  name: string;
+  /** Start time since boot, in clock ticks: orders processes as they were started. */
+  started: number;
+  /** User and system time so far, in ms. */
+  usedMs: number;
+}
+
+/** CPU time used so far by each of the processes (one gone meanwhile is left out). */
+export function cpuReadings(pids: number[]): Map<number, CpuReading> {
   const tickMs = 1000 / Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }).trim());
-  let ticks = 0;
-  for (const pid of processTree(root)) {
+  const readings = new Map<number, CpuReading>();
+  for (const pid of pids) {
     try {
       const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
       // The command name may hold spaces and parentheses: the fields start after its last ")".
       const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      ticks += Number(fields[11]) + Number(fields[12]);
+      const name = readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+      readings.set(pid, { name, started: Number(fields[19]), usedMs: (Number(fields[11]) + Number(fields[12])) * tickMs });
     } catch {
       // gone meanwhile
     }
   }
-  return ticks * tickMs;
+  return readings;
+}
+
+/** User and system CPU time used so far by the host and every process below it, in ms. */
+export function treeCpuMs(root: number): number {
+  return [...cpuReadings(processTree(root)).values()].reduce((sum, reading) => sum + reading.usedMs, 0);
 }

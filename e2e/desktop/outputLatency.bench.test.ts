@@ -4,10 +4,8 @@
 // (performance.timeOrigin + performance.now()); each output reads the same clock in the first
 // animation frame after the new slide is in its DOM. Prints p50/p95 per output and overall,
 // the CPU time each process of the program spent per change, and the memory of the process tree.
-import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
 import { afterAll, describe, expect, it } from 'vitest';
-import { hostPid, percentile, processTree, treeMemory } from './benchFigures';
+import { cpuReadings, hostPid, percentile, processTree, treeMemory, type CpuReading } from './benchFigures';
 import { startDesktopApp, type DesktopApp } from './harness';
 import { inControl, outputHandle, poll, readIn } from './outputsSupport';
 
@@ -15,42 +13,17 @@ const enabled = process.env.HINOVA_BENCH === '1' && Number(process.env.HINOVA_MO
 const CHANGES = Number(process.env.HINOVA_BENCH_CHANGES ?? 300);
 const KINDS = ['main', 'stage', 'lobby', 'background'] as const;
 
-interface CpuReading {
-  name: string;
-  /** Start time since boot, in clock ticks: orders the web processes as the windows were opened. */
-  started: number;
-  /** User and system time so far, in clock ticks. */
-  used: number;
-}
-
-/** CPU time used so far by each process of the tree. */
-function cpuReadings(pids: number[]): Map<number, CpuReading> {
-  const readings = new Map<number, CpuReading>();
-  for (const pid of pids) {
-    try {
-      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-      // The command name may hold spaces and parentheses: the fields start after its last ")".
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      readings.set(pid, { name: readFileSync(`/proc/${pid}/comm`, 'utf8').trim(), started: Number(fields[19]), used: Number(fields[11]) + Number(fields[12]) });
-    } catch {
-      // gone meanwhile
-    }
-  }
-  return readings;
-}
-
 /**
  * CPU milliseconds per slide change of each process between two readings: a figure that a loaded
  * machine disturbs far less than the latencies. Web processes are numbered in the order they
  * started (the control window's first, then the outputs as they were opened).
  */
 function cpuPerChange(before: Map<number, CpuReading>, after: Map<number, CpuReading>, changes: number): string {
-  const tickMs = 1000 / Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }).trim());
   const rows = [...after].filter(([pid]) => before.has(pid)).sort(([, a], [, b]) => a.started - b.started);
   let web = 0;
   let total = 0;
   const parts = rows.map(([pid, reading]) => {
-    const ms = ((reading.used - before.get(pid)!.used) * tickMs) / changes;
+    const ms = (reading.usedMs - before.get(pid)!.usedMs) / changes;
     total += ms;
     const label = reading.name === 'WebKitWebProces' ? `web ${(web += 1)}` : reading.name;
     return `${label} ${ms.toFixed(1)}`;
